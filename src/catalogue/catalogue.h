@@ -1,0 +1,14 @@
+#pragma once
+// The 35 game types and the loading of one of them into CurGame.
+
+#include <cstdint>
+
+// Game type ids, 1 to 35.
+constexpr int16_t FirstGameID = 1;
+constexpr int16_t LastGameID = 35;
+
+namespace mGames {
+// Fills CurGame with the definition of game type GameID. An id outside 1 to 35
+// is not refused: only the reset steps run and every other field stays.
+void LoadGame(int16_t GameID);
+}

@@ -1,0 +1,74 @@
+// Where each slot of the current game lies on the table.
+
+#include "catalogue/games.h"
+#include "catalogue/numeric.h"
+#include "play/pile_store.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+// 16-bit signed arithmetic: every step must fit.
+int16_t add(int32_t a, int32_t b) { return num::Narrow16(a + b); }
+int16_t mul(int32_t a, int32_t b) { return num::Narrow16(a * b); }
+int16_t sub(int32_t a, int32_t b) { return num::Narrow16(a - b); }
+} // namespace
+
+int16_t cGames::GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    const auto [X, Y] = GetCord(Cell, Pile, Pos);
+    (void)Y;
+    // Centre a layout BaseX twips wide on the table.
+    const int16_t d = sub(11900, m_BaseX);
+    return num::ToInt16(double(d) / 2.0 + 1790.0 + double(X));
+}
+
+int16_t cGames::GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    const auto [X, Y] = GetCord(Cell, Pile, Pos);
+    (void)X;
+    return add(m_BaseY, Y);
+}
+
+std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    const PileDef& r = m_PileDefs.at(Cell);
+
+    if (Cell == CellKind::Stock || Cell == CellKind::Waste) {
+        // One stack that steps up and to the left as it grows.
+        if (Pos < 0)
+            throw std::domain_error("stock and waste positions start at 0");
+        const int32_t s = num::ToInt32(std::sqrt(double(Pos)));
+        const int32_t k = s / 2;
+        return {num::Narrow16(r.StartX - k * r.PosWidth), num::Narrow16(r.StartY - k * r.PosWidth)};
+    }
+
+    if (r.PileOrder < PileLayout::LayoutColumns || r.PileOrder > PileLayout::LayoutFanStacks)
+        return {0, 0};
+    if (r.Div == 0)
+        throw std::domain_error("a pile kind laid out with Div 0");
+
+    const int16_t m = int16_t(Pile % r.Div);
+    const int16_t q = int16_t(Pile / r.Div);
+
+    switch (r.PileOrder) {
+    case PileLayout::LayoutColumns: {
+        const int16_t X = add(mul(m, r.PileWidth), r.StartX);
+        const int16_t c = Cell == CellKind::Home ? CurDeal.ClosedCards(Pile) : 0;
+        if (c > 0)
+            return {X, add(add(mul(sub(Pos, c), r.PosWidth), add(r.StartY, mul(c, 60))), mul(q, r.DivWidth))};
+        return {X, add(add(mul(r.PosWidth, Pos), r.StartY), mul(q, r.DivWidth))};
+    }
+    case PileLayout::LayoutGroupedColumns:
+        return {add(add(mul(m, r.PileWidth), r.StartX), mul(q, r.DivWidth)), add(mul(r.PosWidth, Pos), r.StartY)};
+    case PileLayout::LayoutFanRows: {
+        const int16_t c = CurDeal.ClosedCards(Pile);
+        const int16_t Y = add(mul(q, r.DivWidth), r.StartY);
+        if (c > 0)
+            return {add(add(add(mul(m, r.PileWidth), r.StartX), mul(c, 60)), mul(sub(Pos, c), r.PosWidth)), Y};
+        return {add(add(mul(m, r.PileWidth), r.StartX), mul(r.PosWidth, Pos)), Y};
+    }
+    default: // LayoutFanStacks
+        return {add(add(mul(r.PosWidth, Pos), r.StartX), mul(q, r.DivWidth)), add(mul(m, r.PileWidth), r.StartY)};
+    }
+}

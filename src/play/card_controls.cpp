@@ -1,0 +1,238 @@
+#include "play/card_controls.h"
+
+#include "catalogue/numeric.h"
+
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+// --- sgCard ---------------------------------------------------------------
+
+sgCard::sgCard(int16_t index)
+    : m_index(index)
+{
+}
+
+void sgCard::SetSelected(int16_t NewValue)
+{
+    if (NewValue == m_Selected)
+        return;
+    m_Selected = NewValue;
+    RefreshCard();
+}
+
+void sgCard::SetFaceMode(int32_t NewValue)
+{
+    if (NewValue == m_FaceMode)
+        return;
+    m_FaceMode = NewValue;
+    RefreshCard();
+}
+
+void sgCard::SetDeckIndex(int16_t NewValue)
+{
+    m_DeckIndex = NewValue;
+    m_changed.insert(QStringLiteral("DeckIndex"));
+    RefreshCard();
+}
+
+QString sgCard::Deckname(int16_t) const { return QString(); }
+
+void sgCard::SetLoc(int16_t Cell, int16_t Pile, int16_t Pos)
+{
+    m_Cell = Cell;
+    m_Pile = Pile;
+    m_Pos = Pos;
+}
+
+void sgCard::RefreshCard()
+{
+    if (m_FaceMode == 1) {
+        Surface().ShowPicture(Id(), m_DeckIndex + 100, false);
+        return;
+    }
+    const int face = num::Narrow16(int32_t(m_Suit) * 13 + m_Num + 1);
+    Surface().ShowPicture(Id(), face, m_Selected == -1);
+}
+
+void sgCard::SetValue(int16_t mSuit, int16_t mNum, int16_t mSuitPile)
+{
+    m_Num = mNum;
+    m_Suit = mSuit;
+    m_Suitpile = mSuitPile;
+    RefreshCard();
+}
+
+int32_t sgCard::Color() const
+{
+    return (m_Suit == CardSuit::Hearts || m_Suit == CardSuit::Diamonds) ? CardColor::Red : CardColor::Black;
+}
+
+void sgCard::ReadProperties(const PropertyBag& bag)
+{
+    (void)bag.value(QStringLiteral("Value"), 1);  // read and not used
+    m_DeckIndex = num::Narrow16(bag.value(QStringLiteral("DeckIndex"), 1).toInt());
+    SetDeckIndex(m_DeckIndex);
+    RefreshCard();
+}
+
+void sgCard::WriteProperties(PropertyBag& bag) const
+{
+    bag.insert(QStringLiteral("Value"), QVariant());
+    bag.insert(QStringLiteral("DeckIndex"), m_DeckIndex);
+}
+
+// --- sgPic ----------------------------------------------------------------
+
+sgPic::sgPic(ControlArray array, int16_t index)
+    : m_array(array)
+    , m_index(index)
+{
+}
+
+void sgPic::SetMode(int32_t NewValue)
+{
+    m_Mode = NewValue;
+    Surface().ShowPicture(Id(), 201 + NewValue, false);
+    m_changed.insert(QStringLiteral("Mode"));
+}
+
+void sgPic::ReadProperties(const PropertyBag& bag)
+{
+    SetMode(bag.value(QStringLiteral("Mode"), MarkerMode::MarkerBlank).toInt());
+}
+
+void sgPic::WriteProperties(PropertyBag& bag) const { bag.insert(QStringLiteral("Mode"), m_Mode); }
+
+// --- control arrays -------------------------------------------------------
+
+template <typename Control>
+ControlArrayOf<Control>::ControlArrayOf(ControlArray kind, PropertyBag design)
+    : m_kind(kind)
+    , m_design(std::move(design))
+{
+    m_elements.emplace_back(make(0));
+}
+
+template <typename Control>
+Control ControlArrayOf<Control>::make(int16_t index) const
+{
+    Control control = [&] {
+        if constexpr (std::is_same_v<Control, sgCard>)
+            return sgCard(index);
+        else
+            return sgPic(m_kind, index);
+    }();
+    control.ReadProperties(m_design);
+    return control;
+}
+
+template <typename Control>
+Control& ControlArrayOf<Control>::operator[](int16_t index)
+{
+    if (!Exists(index))
+        throw std::out_of_range("no control element " + std::to_string(index));
+    return *m_elements[size_t(index)];
+}
+
+template <typename Control>
+const Control& ControlArrayOf<Control>::operator[](int16_t index) const
+{
+    if (!Exists(index))
+        throw std::out_of_range("no control element " + std::to_string(index));
+    return *m_elements[size_t(index)];
+}
+
+template <typename Control>
+bool ControlArrayOf<Control>::Exists(int16_t index) const
+{
+    return index >= 0 && size_t(index) < m_elements.size() && m_elements[size_t(index)].has_value();
+}
+
+template <typename Control>
+void ControlArrayOf<Control>::Load(int16_t index)
+{
+    if (index < 1)
+        throw std::logic_error("element 0 always exists");
+    if (Exists(index))
+        throw std::logic_error("control element " + std::to_string(index) + " is already loaded");
+    Surface().CreateElement(m_kind, index);
+    if (m_elements.size() <= size_t(index))
+        m_elements.resize(size_t(index) + 1);
+    m_elements[size_t(index)].emplace(make(index));
+}
+
+template <typename Control>
+void ControlArrayOf<Control>::Unload(int16_t index)
+{
+    if (index < 1)
+        throw std::logic_error("element 0 is never unloaded");
+    if (!Exists(index))
+        throw std::out_of_range("no control element " + std::to_string(index));
+    Surface().DestroyElement(m_kind, index);
+    m_elements[size_t(index)].reset();
+    while (m_elements.size() > 1 && !m_elements.back().has_value())
+        m_elements.pop_back();
+}
+
+template <typename Control>
+int16_t ControlArrayOf<Control>::Count() const
+{
+    int16_t n = 0;
+    for (const auto& e : m_elements)
+        n += e.has_value() ? 1 : 0;
+    return n;
+}
+
+template class ControlArrayOf<sgCard>;
+template class ControlArrayOf<sgPic>;
+
+// --- the table's controls ---------------------------------------------------
+
+namespace {
+std::unique_ptr<TableControls> g_controls;
+
+sgPic makeStop()
+{
+    sgPic stop(ControlArray::Stop, 0);
+    stop.ReadProperties(PropertyBag{{QStringLiteral("Mode"), MarkerMode::MarkerStop}});
+    return stop;
+}
+} // namespace
+
+TableControls::TableControls()
+    : PicCards(ControlArray::Cards, {})
+    , PicHome(ControlArray::Home, {})
+    , PicRight(ControlArray::Right, {})
+    , PicRes(ControlArray::Res, {})
+    , PicWaste(ControlArray::Waste, {})
+    , PicStop(makeStop())
+{
+}
+
+TableControls& Controls()
+{
+    if (!g_controls)
+        throw std::logic_error("the table's controls have not been created");
+    return *g_controls;
+}
+
+void ResetTableControls()
+{
+    g_controls.reset();
+    g_controls = std::make_unique<TableControls>();
+}
+
+// --- card reads -------------------------------------------------------------
+
+namespace mFunc {
+int16_t GetCardCell(int16_t PicID) { return Controls().PicCards[PicID].Cell(); }
+int16_t GetCardPile(int16_t PicID) { return Controls().PicCards[PicID].Pile(); }
+int16_t GetCardPos(int16_t PicID) { return Controls().PicCards[PicID].Pos(); }
+int16_t GetCardLeft(int16_t PicID) { return num::ToInt16(Surface().Left({ControlArray::Cards, PicID})); }
+int16_t GetCardTop(int16_t PicID) { return num::ToInt16(Surface().Top({ControlArray::Cards, PicID})); }
+int16_t GetCardNum(int16_t PicID) { return Controls().PicCards[PicID].Num(); }
+int16_t GetCardSuit(int16_t PicID) { return Controls().PicCards[PicID].Suit(); }
+int16_t GetCardSuitpile(int16_t PicID) { return Controls().PicCards[PicID].Suitpile(); }
+int32_t GetCardColor(int16_t PicID) { return Controls().PicCards[PicID].Color(); }
+} // namespace mFunc

@@ -1,0 +1,155 @@
+#pragma once
+// The card control sgCard and the marker control sgPic, the control arrays of
+// the table, and the card reads by PicID.
+
+#include "play/table_surface.h"
+
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace CardSuit {
+constexpr int16_t Hearts = 0;
+constexpr int16_t Spades = 1;
+constexpr int16_t Diamonds = 2;
+constexpr int16_t Clubs = 3;
+}
+
+namespace CardColor {
+constexpr int32_t Red = 1;
+constexpr int32_t Black = 2;
+}
+
+// Marker pictures: bitmap 201 + mode. Modes 0 to 12 show that rank.
+namespace MarkerMode {
+constexpr int32_t MarkerSuits = 13;
+constexpr int32_t MarkerBlank = 14;
+constexpr int32_t MarkerRedeal = 15;
+constexpr int32_t MarkerRefill = 16;
+constexpr int32_t MarkerStop = 17;
+}
+
+// The saved state that a control's host stores with the design and hands back
+// when it creates the control.
+using PropertyBag = QVariantMap;
+
+class sgCard {
+public:
+    // Creation sets the values below and draws nothing.
+    explicit sgCard(int16_t index);
+
+    ControlId Id() const { return {ControlArray::Cards, m_index}; }
+
+    int16_t Selected() const { return m_Selected; }
+    void SetSelected(int16_t NewValue);  // redraws only when the value changes
+    int32_t FaceMode() const { return m_FaceMode; }
+    void SetFaceMode(int32_t NewValue);  // redraws only when the value changes
+    int16_t DeckIndex() const { return m_DeckIndex; }
+    void SetDeckIndex(int16_t NewValue); // always redraws
+    QString Deckname(int16_t id) const;  // no texts are embedded: always empty
+
+    void SetLoc(int16_t Cell, int16_t Pile, int16_t Pos);
+    int16_t Cell() const { return m_Cell; }
+    int16_t Pile() const { return m_Pile; }
+    int16_t Pos() const { return m_Pos; }
+
+    void RefreshCard();
+    void SetValue(int16_t mSuit, int16_t mNum, int16_t mSuitPile);
+    int16_t Num() const { return m_Num; }
+    int16_t Suit() const { return m_Suit; }
+    int16_t Suitpile() const { return m_Suitpile; }
+    int32_t Color() const;
+
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+    bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
+
+private:
+    int16_t m_index;
+    int16_t m_Suit = 0;
+    int16_t m_Num = 0;
+    int16_t m_Suitpile = 0;
+    int16_t m_Selected = 0;
+    int32_t m_FaceMode = 1;
+    int16_t m_DeckIndex = 1;
+    int16_t m_Cell = 0;
+    int16_t m_Pile = 0;
+    int16_t m_Pos = 0;
+    QSet<QString> m_changed;
+};
+
+class sgPic {
+public:
+    // Creation sets the size only; Mode comes from the saved state.
+    sgPic(ControlArray array, int16_t index);
+
+    ControlId Id() const { return {m_array, m_index}; }
+
+    int32_t Mode() const { return m_Mode; }
+    // Shows bitmap 201 + NewValue; a mode outside 0 to 17 throws MissingBitmap.
+    void SetMode(int32_t NewValue);
+
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+    bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
+
+private:
+    ControlArray m_array;
+    int16_t m_index;
+    int32_t m_Mode = MarkerMode::MarkerBlank;
+    QSet<QString> m_changed;
+};
+
+// An array of controls on the table. Element 0 is created with the array and
+// never destroyed; elements 1 and up are loaded with element 0's design state.
+template <typename Control>
+class ControlArrayOf {
+public:
+    ControlArrayOf(ControlArray kind, PropertyBag design);
+
+    Control& operator[](int16_t index);              // throws std::out_of_range for a missing element
+    const Control& operator[](int16_t index) const;
+    void Load(int16_t index);
+    void Unload(int16_t index);
+    int16_t Count() const;                           // elements that exist
+    bool Exists(int16_t index) const;
+
+private:
+    Control make(int16_t index) const;
+
+    ControlArray m_kind;
+    PropertyBag m_design;
+    std::vector<std::optional<Control>> m_elements;
+};
+
+// The controls of the main window's card table.
+struct TableControls {
+    TableControls();
+
+    ControlArrayOf<sgCard> PicCards;
+    ControlArrayOf<sgPic> PicHome;
+    ControlArrayOf<sgPic> PicRight;
+    ControlArrayOf<sgPic> PicRes;
+    ControlArrayOf<sgPic> PicWaste;
+    sgPic PicStop;
+};
+
+// The table's controls. The window layer (or a test) creates them once a
+// surface is installed, with ResetTableControls().
+TableControls& Controls();
+void ResetTableControls();
+
+namespace mFunc {
+int16_t GetCardCell(int16_t PicID);
+int16_t GetCardPile(int16_t PicID);
+int16_t GetCardPos(int16_t PicID);
+int16_t GetCardLeft(int16_t PicID);  // rounded half to even
+int16_t GetCardTop(int16_t PicID);
+int16_t GetCardNum(int16_t PicID);
+int16_t GetCardSuit(int16_t PicID);
+int16_t GetCardSuitpile(int16_t PicID);
+int32_t GetCardColor(int16_t PicID);
+}

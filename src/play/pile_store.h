@@ -1,0 +1,64 @@
+#pragma once
+// The pile store of the deal on the table and its one move primitive.
+
+#include "play/game_number.h"
+
+#include <cstdint>
+#include <vector>
+
+// The mode of a move.
+namespace MoveMode {
+constexpr int32_t MoveNormal = 0;
+constexpr int32_t MoveFromFaceDown = 1;
+constexpr int32_t MoveUncovered = 3;
+constexpr int32_t MoveReplay = 4;
+constexpr int32_t MoveDeal = 5;
+}
+
+constexpr int16_t PileKinds = 5;   // Cell 0 to 4
+constexpr int16_t PilesPerKind = 21; // Pile 0 to 20
+
+class cArray {
+public:
+    int16_t GetTop(int16_t Cell, int16_t Pile = 0) const;
+    // The pile must not be empty.
+    int16_t GetTopPicID(int16_t Cell, int16_t Pile = 0) const;
+    int16_t GetPicID(int16_t Cell, int16_t Pile, int16_t Pos) const;
+    void AddtoWaste(int16_t PicID);
+    void MoveWasteStock();
+
+    // The move primitive. tMod is by reference: it becomes 3 when the move
+    // turns up the face-down tableau card under the moved one.
+    void MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t& tMod, int16_t Speed = 3,
+                  int16_t mCards = 0, int32_t DFace = 0);
+    // The same for a mode given as a value.
+    void MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, const int32_t& tMod = 0,
+                  int16_t Speed = 3, int16_t mCards = 0, int32_t DFace = 0);
+
+    // Shuffle (shuffle.cpp).
+    int16_t GetRandom(int16_t PicID) const;
+    void Init(const GameNumberValue& GameNo);
+    void RandomInit(const GameNumberValue& GameNo);
+
+    int16_t TotalGoalCards() const;
+    int16_t ClosedCards(int16_t Pile) const;
+
+    // Number of positions of every pile (TotalCards + 1).
+    int16_t PositionCount() const { return m_positions; }
+
+private:
+    void PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,
+                   int32_t DFace);
+    int16_t& cardAt(int16_t Cell, int16_t Pile, int16_t Pos);
+    int16_t cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const;
+    int16_t& topOf(int16_t Cell, int16_t Pile);
+    int16_t topOf(int16_t Cell, int16_t Pile) const;
+
+    int16_t m_positions = 0;
+    std::vector<int16_t> PileCards;     // (Cell, Pile, Pos) -> PicID, -1 for none
+    std::vector<int16_t> PileTops;      // (Cell, Pile) -> top position, -1 when empty
+    std::vector<int16_t> RandomValues;  // PicID -> deck value
+};
+
+// The pile store of the deal on the table.
+extern cArray CurDeal;

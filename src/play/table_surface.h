@@ -1,0 +1,80 @@
+#pragma once
+// The card table as the play logic sees it: child controls placed in twips,
+// moved, stacked, shown and hidden, created and destroyed by array element,
+// and drawn from the numbered bitmaps. The window layer installs the Qt
+// implementation; tests and benchmarks install the headless one.
+
+#include <cstdint>
+#include <stdexcept>
+
+// The control arrays of the table. Stop is a single control (index 0).
+enum class ControlArray { Cards, Home, Right, Res, Waste, Stop };
+constexpr int ControlArrayCount = 6;
+
+struct ControlId {
+    ControlArray array = ControlArray::Cards;
+    int16_t index = 0;
+    bool operator==(const ControlId&) const = default;
+};
+
+// A bitmap number that names no embedded picture.
+struct MissingBitmap : std::runtime_error {
+    explicit MissingBitmap(int number);
+    int number;
+};
+
+// 1-52 faces, 101-116 backs, 201-218 markers.
+bool BitmapExists(int number);
+
+// Twips per pixel on the table, and the size of a card.
+constexpr int TwipsPerPixel = 15;
+constexpr int CardWidthTwips = 1065;
+constexpr int CardHeightTwips = 1440;
+constexpr int TableWidthTwips = 15480;
+constexpr int TableHeightTwips = 11205;
+
+// Where the surface sends the mouse events of a card. After a button goes down
+// on a card, that card receives every move and the release until the button
+// goes up, also outside its area. Positions are inside the card, in twips.
+class CardMouseListener {
+public:
+    virtual ~CardMouseListener() = default;
+    virtual void CardMouseDown(int16_t Index, float X, float Y) = 0;
+    virtual void CardMouseMove(int16_t Index, float X, float Y) = 0;
+    virtual void CardMouseUp(int16_t Index, float X, float Y) = 0;
+};
+
+class TableSurface {
+public:
+    virtual ~TableSurface() = default;
+
+    // Position of a control's top-left corner in twips, as last set.
+    virtual double Left(ControlId id) const = 0;
+    virtual double Top(ControlId id) const = 0;
+    virtual void Move(ControlId id, double left, double top) = 0;
+    // Drawn above every other child and first to get the mouse where they overlap.
+    virtual void BringToFront(ControlId id) = 0;
+    virtual void SetVisible(ControlId id, bool visible) = 0;
+    virtual bool IsVisible(ControlId id) const = 0;
+
+    // Element 0 of every array exists from the surface's creation on and is
+    // never destroyed. A created element is hidden and has element 0's design state.
+    virtual void CreateElement(ControlArray array, int16_t index) = 0;
+    virtual void DestroyElement(ControlArray array, int16_t index) = 0;
+    virtual int16_t CountElements(ControlArray array) const = 0;
+
+    // Every move made so far is on the screen when this returns.
+    virtual void RepaintTable() = 0;
+    // Queued input, timer ticks and paints run before this returns.
+    virtual void ProcessEvents() = 0;
+
+    // Loads bitmap `number` and shows it on the control, its pixels inverted
+    // when asked. Throws MissingBitmap for a number without a bitmap.
+    virtual void ShowPicture(ControlId id, int number, bool inverted) = 0;
+
+    virtual void SetCardMouseListener(CardMouseListener* listener) = 0;
+};
+
+// The installed surface. Surface() throws std::logic_error when none is installed.
+TableSurface& Surface();
+void InstallSurface(TableSurface* surface);

@@ -48,8 +48,8 @@ std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t 
     if (r.Div == 0)
         throw std::domain_error("a pile kind laid out with Div 0");
 
-    const int16_t m = int16_t(Pile % r.Div);
-    const int16_t q = int16_t(Pile / r.Div);
+    const int16_t m = num::Narrow16(Pile % r.Div);
+    const int16_t q = num::Narrow16(Pile / r.Div);
 
     switch (r.PileOrder) {
     case PileLayout::LayoutColumns: {

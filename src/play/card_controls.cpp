@@ -2,9 +2,21 @@
 
 #include "catalogue/numeric.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+
+namespace {
+// A property that equals its default is not stored, as the host does.
+void writeProperty(PropertyBag& bag, const QString& key, const QVariant& value, const QVariant& defaultValue)
+{
+    if (value == defaultValue)
+        bag.remove(key);
+    else
+        bag.insert(key, value);
+}
+} // namespace
 
 // --- sgCard ---------------------------------------------------------------
 
@@ -15,9 +27,11 @@ sgCard::sgCard(int16_t index)
 
 void sgCard::SetSelected(int16_t NewValue)
 {
-    if (NewValue == m_Selected)
+    // A truth value: any non-zero value is true (-1).
+    const int16_t selected = NewValue != 0 ? -1 : 0;
+    if (selected == m_Selected)
         return;
-    m_Selected = NewValue;
+    m_Selected = selected;
     RefreshCard();
 }
 
@@ -78,8 +92,8 @@ void sgCard::ReadProperties(const PropertyBag& bag)
 
 void sgCard::WriteProperties(PropertyBag& bag) const
 {
-    bag.insert(QStringLiteral("Value"), QVariant());
-    bag.insert(QStringLiteral("DeckIndex"), m_DeckIndex);
+    writeProperty(bag, QStringLiteral("Value"), QVariant(), 1);
+    writeProperty(bag, QStringLiteral("DeckIndex"), m_DeckIndex, 1);
 }
 
 // --- sgPic ----------------------------------------------------------------
@@ -92,8 +106,12 @@ sgPic::sgPic(ControlArray array, int16_t index)
 
 void sgPic::SetMode(int32_t NewValue)
 {
+    // The picture is loaded first: a mode without a bitmap changes nothing.
+    const int bitmap = num::Saturate32(int64_t(201) + NewValue);
+    if (NewValue < 0 || NewValue > MarkerMode::MarkerStop)
+        throw MissingBitmap(bitmap);
+    Surface().ShowPicture(Id(), bitmap, false);
     m_Mode = NewValue;
-    Surface().ShowPicture(Id(), 201 + NewValue, false);
     m_changed.insert(QStringLiteral("Mode"));
 }
 
@@ -102,7 +120,10 @@ void sgPic::ReadProperties(const PropertyBag& bag)
     SetMode(bag.value(QStringLiteral("Mode"), MarkerMode::MarkerBlank).toInt());
 }
 
-void sgPic::WriteProperties(PropertyBag& bag) const { bag.insert(QStringLiteral("Mode"), m_Mode); }
+void sgPic::WriteProperties(PropertyBag& bag) const
+{
+    writeProperty(bag, QStringLiteral("Mode"), m_Mode, MarkerMode::MarkerBlank);
+}
 
 // --- control arrays -------------------------------------------------------
 
@@ -157,9 +178,15 @@ void ControlArrayOf<Control>::Load(int16_t index)
     if (Exists(index))
         throw std::logic_error("control element " + std::to_string(index) + " is already loaded");
     Surface().CreateElement(m_kind, index);
-    if (m_elements.size() <= size_t(index))
-        m_elements.resize(size_t(index) + 1);
-    m_elements[size_t(index)].emplace(make(index));
+    try {
+        if (m_elements.size() <= size_t(index))
+            m_elements.resize(size_t(index) + 1);
+        m_elements[size_t(index)].emplace(make(index));
+    } catch (...) {
+        // Keep the surface and the array in step.
+        Surface().DestroyElement(m_kind, index);
+        throw;
+    }
 }
 
 template <typename Control>
@@ -225,12 +252,18 @@ void ResetTableControls()
 
 // --- card reads -------------------------------------------------------------
 
+namespace {
+// A dragged card may lie far off the table: its position reads as the
+// nearest 16-bit value.
+int16_t readTwips(double twips) { return num::ToInt16(std::clamp(twips, -32768.0, 32767.0)); }
+} // namespace
+
 namespace mFunc {
 int16_t GetCardCell(int16_t PicID) { return Controls().PicCards[PicID].Cell(); }
 int16_t GetCardPile(int16_t PicID) { return Controls().PicCards[PicID].Pile(); }
 int16_t GetCardPos(int16_t PicID) { return Controls().PicCards[PicID].Pos(); }
-int16_t GetCardLeft(int16_t PicID) { return num::ToInt16(Surface().Left({ControlArray::Cards, PicID})); }
-int16_t GetCardTop(int16_t PicID) { return num::ToInt16(Surface().Top({ControlArray::Cards, PicID})); }
+int16_t GetCardLeft(int16_t PicID) { return readTwips(Surface().Left({ControlArray::Cards, PicID})); }
+int16_t GetCardTop(int16_t PicID) { return readTwips(Surface().Top({ControlArray::Cards, PicID})); }
 int16_t GetCardNum(int16_t PicID) { return Controls().PicCards[PicID].Num(); }
 int16_t GetCardSuit(int16_t PicID) { return Controls().PicCards[PicID].Suit(); }
 int16_t GetCardSuitpile(int16_t PicID) { return Controls().PicCards[PicID].Suitpile(); }

@@ -44,7 +44,7 @@ public:
     ControlId Id() const { return {ControlArray::Cards, m_index}; }
 
     int16_t Selected() const { return m_Selected; }
-    void SetSelected(int16_t NewValue);  // redraws only when the value changes
+    void SetSelected(int16_t NewValue);  // any non-zero value is true (-1); redraws only when it changes
     int32_t FaceMode() const { return m_FaceMode; }
     void SetFaceMode(int32_t NewValue);  // redraws only when the value changes
     int16_t DeckIndex() const { return m_DeckIndex; }
@@ -64,6 +64,7 @@ public:
     int32_t Color() const;
 
     void ReadProperties(const PropertyBag& bag);
+    // A value equal to its default is left out of the bag.
     void WriteProperties(PropertyBag& bag) const;
     bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
 
@@ -89,7 +90,8 @@ public:
     ControlId Id() const { return {m_array, m_index}; }
 
     int32_t Mode() const { return m_Mode; }
-    // Shows bitmap 201 + NewValue; a mode outside 0 to 17 throws MissingBitmap.
+    // Shows bitmap 201 + NewValue; a mode outside 0 to 17 throws MissingBitmap
+    // and leaves the control as it was.
     void SetMode(int32_t NewValue);
 
     void ReadProperties(const PropertyBag& bag);
@@ -146,7 +148,7 @@ namespace mFunc {
 int16_t GetCardCell(int16_t PicID);
 int16_t GetCardPile(int16_t PicID);
 int16_t GetCardPos(int16_t PicID);
-int16_t GetCardLeft(int16_t PicID);  // rounded half to even
+int16_t GetCardLeft(int16_t PicID);  // rounded half to even, held to the 16-bit range
 int16_t GetCardTop(int16_t PicID);
 int16_t GetCardNum(int16_t PicID);
 int16_t GetCardSuit(int16_t PicID);

@@ -1,5 +1,7 @@
 #include "play/headless_surface.h"
 
+#include "catalogue/numeric.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -62,7 +64,7 @@ void HeadlessSurface::DestroyElement(ControlArray array, int16_t index)
 
 int16_t HeadlessSurface::CountElements(ControlArray array) const
 {
-    return int16_t(m_arrays[size_t(array)].size());
+    return num::Narrow16(int64_t(m_arrays[size_t(array)].size()));
 }
 
 void HeadlessSurface::RepaintTable() { ++repaints; }

@@ -2,7 +2,10 @@
 
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
+#include "play/auto_play.h"
 #include "play/card_controls.h"
+#include "play/game_flow.h"
+#include "play/move_log.h"
 #include "play/table_surface.h"
 
 #include <stdexcept>
@@ -86,6 +89,9 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
         }
     }
 
+    if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
+        TransLog.SaveTrans(PicID, DCell, DPile, DPos, mCards, tMod);
+
     PlaceCard(PicID, DCell, DPile, DPos, tMod, Speed, DFace);
     for (int16_t i = 1; i <= mCards; ++i) {
         const int16_t follower = GetPicID(Cell, Pile, num::Narrow16(Pos + i));
@@ -94,6 +100,13 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
 
     topOf(Cell, Pile) = num::Narrow16(Pos - 1);
     topOf(DCell, DPile) = num::Narrow16(DPos + mCards);
+
+    // Complete runs go to the foundations after every logged move.
+    if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
+        mPlay::AutoPlay();
+
+    if (mGen::GameInProgress == -1)
+        mGen::CheckWin();
 }
 
 void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,

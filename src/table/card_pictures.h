@@ -5,6 +5,7 @@
 // pixel ratio so that they stay sharp on high-density screens.
 
 #include <QImage>
+#include <QSize>
 
 namespace CardPictures {
 
@@ -15,6 +16,23 @@ constexpr int Height = 96;
 // 71 x 96 times the ratio, and its devicePixelRatio() is set to it). The mask
 // corners are left pure green, RGB(0, 255, 0); callers make them transparent.
 // Throws MissingBitmap (play/table_surface.h) for a number without a picture.
+//
+// A ratio that is not a positive number is taken as 1; ratios are held to
+// 0.25 ... 8. Pictures are drawn once per (number, ratio) and kept in a small
+// cache (a few ratios' worth); the returned image shares the cached pixels
+// until the caller changes it. Safe to call from any thread.
 QImage Picture(int number, qreal devicePixelRatio = 1.0);
+
+// The mask colour of the corners.
+constexpr QRgb MaskColor = 0xff00ff00;
+
+// Size in device pixels of a picture drawn at devicePixelRatio: 71 x 96 times
+// the ratio, rounded up.
+QSize PixelSize(qreal devicePixelRatio);
+
+// Whether device pixel (x, y) of a picture of pixelSize lies in one of the
+// mask corners: the corner pixel and its two neighbours along the edges, in
+// 71 x 96 units, at the picture's own scale.
+bool IsMaskPixel(QSize pixelSize, int x, int y);
 
 } // namespace CardPictures

@@ -1,7 +1,9 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -19,6 +21,10 @@ int main(int argc, char* argv[])
     // Never touch the user's own settings or data.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // A folder of this run for every settings file, whatever a test forgets.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     const char* only = nullptr;
     std::vector<char*> args{argv[0]};

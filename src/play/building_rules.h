@@ -1,0 +1,41 @@
+#pragma once
+// The building rules: which card may lie on which, which runs may be lifted,
+// and the display text of each building order. They read the cards' values
+// from the card controls only, so a face-down card is judged by its value.
+
+#include <QString>
+#include <cstdint>
+
+// The building order codes of a game definition.
+namespace BuildOrder {
+constexpr int32_t NoBuilding = 0;
+constexpr int32_t DownSameSuit = 1;
+constexpr int32_t UpSameSuit = 2;
+constexpr int32_t UpDownSameSuit = 3;
+constexpr int32_t DownAlternateColor = 4;
+constexpr int32_t UpAlternateColor = 5;
+constexpr int32_t UpDownAlternateColor = 6;
+constexpr int32_t DownRegardlessOfSuit = 7;
+constexpr int32_t UpRegardlessOfSuit = 8;
+constexpr int32_t AnyCard = 9;
+constexpr int32_t UpDownRegardlessOfSuit = 12;
+}
+
+namespace mFunc {
+// The King-Ace wrap flag for a pile kind's AK value: -1 (on) for any
+// non-zero value, else 0. Only -1 switches the wrap on.
+int16_t WrapFlag(int16_t ak);
+
+// May card PlacedPicID lie directly on card BasePicID under Order?
+bool CanBuild(int16_t BasePicID, int16_t PlacedPicID, int32_t Order, int16_t AKFlag);
+// The rank step (Direction -1 down, 1 up, 0 either) and the suit rule
+// (1 same suit, 2 colours differ, else none) together.
+bool FitsRankSuit(int16_t BasePicID, int16_t PlacedPicID, int32_t Direction, int32_t SuitRule, int16_t AKFlag);
+bool SameSuit(int16_t PicID1, int16_t PicID2);
+bool ColorsDiffer(int16_t PicID1, int16_t PicID2);
+// Do the Count cards above tableau card PicID each follow the card below
+// them under the game's arranging order? Count 0 or less is true.
+bool IsMovableRun(int16_t PicID, int16_t Count);
+// The display text of a building order; empty for a code without one.
+QString OrderName(int16_t Order);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The play logic behind the mouse: what a press on a card lifts or does, how
+// lifted cards follow the pointer, where a released card lands, and how a
+// refused card goes back.
+
+#include <cstdint>
+
+// What a press on a stock card does (the game's StockMove).
+namespace StockAction {
+constexpr int32_t StockTurnToWaste = 0;
+constexpr int32_t StockDealRow = 1;
+}
+
+namespace mFunc {
+// The drag state.
+inline int16_t GrabX = 0;       // pointer inside the grabbed card at the press, twips
+inline int16_t GrabY = 0;
+inline int16_t OriginLeft = 0;  // the grabbed card's place at the press, twips
+inline int16_t OriginTop = 0;
+inline int16_t DragCount = 0;   // cards above the grabbed card that move with it
+inline int16_t Dragging = 0;    // -1 while a card or run is lifted
+
+struct Point {
+    int16_t X = 0;
+    int16_t Y = 0;
+};
+Point MakePoint(int16_t X, int16_t Y);
+
+void PickUpCard(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos);
+// X, Y: the pointer relative to the card, in twips.
+void DragCards(int16_t PicID, int16_t Pile, int16_t Pos, float X, float Y);
+// The hit test of the card against a slot: its centre inside the slot
+// (Overlap 0), or the two rectangles sharing some area (Overlap -1).
+bool IsCardOver(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, int16_t Overlap);
+} // namespace mFunc
+
+namespace mPlay {
+void DropCard(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos);
+void ReturnCards(int16_t PicID, int16_t Pile, int16_t Pos);
+} // namespace mPlay
+
+// The card mouse events of the table, as the main window hands them on. The
+// Qt surface calls these; headless tests call them directly.
+namespace mMouse {
+void CardMouseDown(int16_t Index, float X, float Y);
+void CardMouseMove(int16_t Index, float X, float Y);
+void CardMouseUp(int16_t Index, float X, float Y);
+} // namespace mMouse

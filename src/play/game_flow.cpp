@@ -1,0 +1,113 @@
+#include "play/game_flow.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/games.h"
+#include "catalogue/numeric.h"
+#include "play/auto_play.h"
+#include "play/deal.h"
+#include "play/move_log.h"
+#include "play/pile_store.h"
+#include "play/shuffle.h"
+#include "play/window_hooks.h"
+#include "records/scoring.h"
+#include "records/settings_store.h"
+
+namespace {
+
+bool g_dealing = false;
+
+mFunc::Clock& gameClock()
+{
+    static mFunc::Clock c;
+    return c;
+}
+
+// Marks a start as laying out its deal until it returns, also by an exception.
+struct DealScope {
+    DealScope() { g_dealing = true; }
+    ~DealScope() { g_dealing = false; }
+};
+
+} // namespace
+
+namespace mGen {
+
+bool DealInProgress() { return g_dealing; }
+
+QString WindowTitle()
+{
+    return QStringLiteral("Tavrenne [") + CurGame.Name() + QStringLiteral("] [") + mScore::CurrentPlayerName()
+           + QStringLiteral("] [") + GameNumber.Text() + QStringLiteral("]");
+}
+
+void StartGame(int16_t GameID, const GameNumberValue& Number)
+{
+    if (g_dealing)
+        return;
+    if (GameInProgress == -1)
+        EndGame(0);
+
+    GameNumber = Number;
+    mGames::LoadGame(GameID);
+    Registry.SetLastGameID(GameID);
+    Window().SetTitle(WindowTitle());
+
+    {
+        DealScope dealing;
+        mCards::LoadTableControls();
+        mCards::ShuffleDeck();
+        mLoad::SetupGoals();
+        mLoad::ShowPileMarkers();
+        mLoad::FillStock();
+        mLoad::DealWaste();
+        mLoad::DealReserve();
+        mLoad::DealTableau();
+        mPlay::AutoPlay();
+    }
+
+    GameInProgress = -1;
+    GameStartTime = mFunc::Now();
+}
+
+void EndGame(int16_t Won)
+{
+    if (g_dealing)
+        return;
+    mScore::RecordGameResult(Won);
+    GameInProgress = 0;
+    TransLog = cTrans();
+    mCards::UnloadTableControls();
+}
+
+void CheckWin()
+{
+    if (CurDeal.TotalGoalCards() == CurGame.TotalCards())
+        Window().ShowGameWon();
+}
+
+} // namespace mGen
+
+namespace mFunc {
+
+void SetClock(Clock c) { gameClock() = std::move(c); }
+
+QDateTime Now() { return gameClock() ? gameClock()() : QDateTime::currentDateTimeUtc(); }
+
+int32_t ElapsedSeconds()
+{
+    if (mGen::GameInProgress == 0)
+        return 0;
+    return num::Saturate32(mGen::GameStartTime.secsTo(Now()));
+}
+
+QString FormatTime(int32_t Seconds)
+{
+    // A clock set back shows no time rather than a negative one.
+    const int64_t s = Seconds < 0 ? 0 : Seconds;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace mFunc

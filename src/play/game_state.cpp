@@ -1,0 +1,7 @@
+#include "play/game_state.h"
+
+namespace mGen {
+int16_t GameInProgress = 0;
+GameNumberValue GameNumber;
+QDateTime GameStartTime;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The move log of the deal on the table: every logged card move, taken back
+// (undo) and made again (redo) one move or one group of moves at a time.
+
+#include <cstdint>
+#include <vector>
+
+// One logged card move.
+struct TransRecord {
+    int16_t PicID = 0;
+    int16_t FromCell = 0;   // source slot, read from the card control before the move
+    int16_t FromPile = 0;
+    int16_t FromPos = 0;
+    int16_t DCell = 0;      // destination slot
+    int16_t DPile = 0;
+    int16_t DPos = 0;
+    int16_t mCards = 0;     // cards above it that moved with it, to DPos + 1 upward
+    int32_t tMod = 0;       // MoveMode as the move primitive finally used it: 0, 1 or 3
+    int16_t Multi = 0;      // 1 inside a group except on its last record, else 0
+
+    bool operator==(const TransRecord&) const = default;
+};
+
+// The log. Records are numbered from 1; record 0 is never written and keeps
+// Multi 0. 0 <= CurTrans <= LastTrans <= Capacity; records CurTrans + 1 to
+// LastTrans are the undone moves that Redo can make again.
+//
+// Groups nest: StartMulti and EndMulti count a depth, MultiFlag is 1 while it
+// is above 0, and only the outermost EndMulti closes the group, and only when
+// a record was written inside it.
+//
+// Record numbers are 16-bit. When a record would need a number beyond
+// MaxCapacity, the oldest whole groups (at least DropStep records) are
+// dropped: they can no longer be undone, but they still count as moves, so
+// the move count goes on counting (MoveCount in 32 bits, GetTransID held at
+// the 16-bit maximum).
+class cTrans {
+public:
+    static constexpr int16_t CapacityStep = 100;
+    static constexpr int16_t MaxCapacity = 32700;
+    static constexpr int16_t DropStep = 100;
+
+    cTrans();
+
+    // Appends a move. Called by the move primitive before the card leaves
+    // its slot, so the card control still names the source.
+    void SaveTrans(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int16_t mCards, int32_t tMod);
+    // Takes back the last move done or the whole group it closes; false when
+    // nothing is done. Inside a group the caller's Speed becomes 4.
+    bool Undo(int16_t& Speed);
+    // Makes the next undone move or group again; false when nothing is undone.
+    bool Redo(int16_t& Speed);
+    void UndoAll(int16_t& Speed);
+    void RedoAll(int16_t& Speed);
+    // The move count shown to the player: the moves done up to the log position,
+    // dropped ones included, held at 32767.
+    int16_t GetTransID() const;
+    bool UndoPossible() const { return m_CurTrans > 0; }
+    bool RedoPossible() const { return m_CurTrans < m_LastTrans; }
+    void StartMulti();
+    void EndMulti();
+
+    // The same move count in 32 bits.
+    int32_t MoveCount() const;
+    // Moves dropped from the front of a full log.
+    int32_t DroppedTrans() const { return m_Dropped; }
+
+    int16_t LastTrans() const { return m_LastTrans; }
+    int16_t CurTrans() const { return m_CurTrans; }
+    int16_t Capacity() const { return m_Capacity; }
+    int16_t MultiFlag() const { return m_MultiFlag; }
+    int32_t MultiDepth() const { return m_MultiDepth; }
+    // Record 0 to Capacity; any other number throws std::out_of_range.
+    const TransRecord& Record(int16_t n) const;
+    const std::vector<TransRecord>& TransList() const { return m_TransList; }
+
+private:
+    void dropOldest();
+
+    int16_t m_LastTrans = 0;
+    int16_t m_CurTrans = 0;
+    std::vector<TransRecord> m_TransList;  // indexes 0 to Capacity
+    int16_t m_Capacity = 0;
+    int16_t m_MultiFlag = 0;
+
+    int32_t m_MultiDepth = 0;
+    bool m_GroupSaved = false;  // a record was written since the outermost StartMulti
+    int32_t m_Dropped = 0;
+    // Tells a replayed move that replaced the log (a won game ends and the
+    // next one starts inside it) from one that did not.
+    uint64_t m_Serial = 0;
+};
+
+// The log of the deal on the table; a new deal or the end of a game replaces
+// it with TransLog = cTrans().
+extern cTrans TransLog;

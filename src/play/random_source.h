@@ -1,0 +1,33 @@
+#pragma once
+// The program's one pseudo-random generator. Every caller shares its state:
+// the shuffle, the random tableau pattern, new game numbers, new player IDs.
+//
+// The arithmetic is done on fixed-width unsigned integers only, so a sequence
+// is bit-identical on every compiler, library and processor: a game number
+// always gives the same deal. Any change to the constants or the steps below
+// changes every deal (the tests pin the values).
+
+#include <cstdint>
+
+namespace mRandom {
+
+// The next number r of the sequence, 0 <= r < 1 (53 random bits).
+double Draw();
+
+// Sets the whole state from `seed` alone, so that what follows depends on no
+// earlier draw or seed, and returns a draw. Callers pass a negative number.
+double Reset(double seed);
+
+// Mixes `seed` (its exact value; -0 counts as 0) into the current state. The
+// result depends on the seed and on the state the last draw left, so draws
+// that each follow a re-seed from the same number still differ.
+void Reseed(double seed);
+
+// Mixes a reading of the high-resolution clock into the current state.
+void ReseedFromClock();
+
+// The draw made from 64 generator bits: the top 53 bits times 2^-53. The
+// largest result, for all bits set, is 1 - 2^-53.
+double ToUnit(uint64_t bits);
+
+} // namespace mRandom

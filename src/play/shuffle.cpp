@@ -1,0 +1,102 @@
+#include "play/shuffle.h"
+
+#include "catalogue/games.h"
+#include "catalogue/numeric.h"
+#include "play/card_controls.h"
+#include "play/game_state.h"
+#include "play/move_log.h"
+#include "play/pile_store.h"
+#include "play/random_source.h"
+#include "play/table_surface.h"
+
+#include <stdexcept>
+#include <string>
+
+int16_t cArray::GetRandom(int16_t PicID) const
+{
+    if (PicID < 0 || size_t(PicID) >= RandomValues.size())
+        throw std::out_of_range("no card " + std::to_string(PicID));
+    return RandomValues[size_t(PicID)];
+}
+
+void cArray::Init(const GameNumberValue& GameNo)
+{
+    const int16_t n = CurGame.TotalCards();
+    if (n < 0)
+        throw std::logic_error("negative card count");
+    m_positions = num::Narrow16(int32_t(n) + 1);
+    PileCards.assign(size_t(PileKinds) * PilesPerKind * size_t(m_positions), -1);
+    PileTops.assign(size_t(PileKinds) * PilesPerKind, -1);
+    RandomInit(GameNo);
+}
+
+void cArray::RandomInit(const GameNumberValue& GameNo)
+{
+    const int16_t n = CurGame.TotalCards();
+    if (n < 0)
+        throw std::logic_error("negative card count");
+    RandomValues.assign(size_t(n) + 1, -1);
+
+    // Entry n is never read: the list shrinks from the top.
+    std::vector<int16_t> work(size_t(n) + 1, 0);
+    for (int16_t j = 0; j < n; ++j)
+        work[size_t(j)] = j;
+
+    (void)mRandom::Reset(-10);
+    const double seed = GameNo.Value();
+    int16_t i = n;
+    for (int16_t j = 0; j < n; ++j) {
+        mRandom::Reseed(seed);
+        --i;
+        const double r = mRandom::Draw();
+        // 0 <= r < 1, so 0 <= k <= i.
+        const int16_t k = num::ToInt16(r * i);
+        RandomValues[size_t(j)] = work[size_t(k)];
+        work[size_t(k)] = work[size_t(i)];
+    }
+}
+
+namespace mCards {
+
+int16_t DeckSuit(int16_t v, int32_t suitSet)
+{
+    switch (suitSet) {
+    case SuitSet::TwoSuits:
+        return num::Narrow16((v % 52) / 26);
+    case SuitSet::FourSuits:
+        return num::Narrow16((v % 52) / 13);
+    default:
+        return CardSuit::Hearts;
+    }
+}
+
+int16_t DeckNum(int16_t v) { return num::Narrow16(v % 13); }
+
+int16_t DeckSuitpile(int16_t v) { return num::Narrow16(v / 13); }
+
+void ShuffleDeck()
+{
+    CurDeal.Init(mGen::GameNumber);
+    const int16_t n = CurGame.TotalCards();
+    const int32_t suitSet = CurGame.SuitType();
+    for (int16_t PicID = 0; PicID < n; ++PicID) {
+        const int16_t v = CurDeal.GetRandom(PicID);
+        Controls().PicCards[PicID].SetValue(DeckSuit(v, suitSet), DeckNum(v), DeckSuitpile(v));
+        Surface().BringToFront({ControlArray::Cards, PicID});
+    }
+    // A new, empty move log for the deal.
+    TransLog = cTrans();
+}
+
+} // namespace mCards
+
+namespace mFunc {
+
+double NewGameNumber()
+{
+    mRandom::ReseedFromClock();
+    const double r = mRandom::Draw();
+    return num::RoundHalfEven(r * 999999999999999.0);
+}
+
+} // namespace mFunc

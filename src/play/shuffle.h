@@ -1,0 +1,34 @@
+#pragma once
+// Deck values and the shuffle: a game number fixes a permutation of the deck
+// values (cArray::Init and cArray::RandomInit, in shuffle.cpp), and the deck
+// values give every card control its suit, rank and block.
+//
+// A deck value v runs from 0 to TotalCards - 1: Num = v mod 13, Suitpile =
+// v \ 13, and the suit by the game's suit set.
+
+#include <cstdint>
+
+// The game's SuitType.
+namespace SuitSet {
+constexpr int32_t OneSuit = 0;
+constexpr int32_t TwoSuits = 1;
+constexpr int32_t FourSuits = 2;
+}
+
+namespace mCards {
+// The suit of deck value v in a game of suit set `suitSet`; any other suit
+// set deals Hearts only.
+int16_t DeckSuit(int16_t v, int32_t suitSet);
+int16_t DeckNum(int16_t v);
+int16_t DeckSuitpile(int16_t v);
+
+// Shuffles CurDeal from mGen::GameNumber and gives every card control of the
+// deal (0 to TotalCards - 1, which must exist) its value, bringing each to
+// the front in turn.
+void ShuffleDeck();
+}
+
+namespace mFunc {
+// A new random game number: a whole number from 0 to 999,999,999,999,999.
+double NewGameNumber();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The running score of the game in progress, the recording of a finished game
+// in the current player's record, and the default player.
+
+#include "records/settings_store.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace mScore {
+// Slot 1 becomes "Player 1" with ID 100 when no slot is in use.
+void EnsureDefaultPlayer();
+// 10 points a card on the foundations, less one every 3 seconds; 0 with no
+// game in progress. Held at the end of the 16-bit range.
+int16_t CurrentScore();
+// Adds the game to the current player's games (and wins when Won is 1),
+// score and moves; totals are held at the end of their range.
+void RecordGameResult(int16_t Won);
+// Slots whose name is not empty.
+int16_t PlayerCount();
+// The current player's name; empty when the slot is free.
+QString CurrentPlayerName();
+void ResetPlayerStats(PlayerSlot slot);
+// The current player's slot; a stored value that names no slot 1 to 10 reads as 1.
+PlayerSlot CurrentPlayerSlot();
+} // namespace mScore

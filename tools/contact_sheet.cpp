@@ -17,7 +17,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -60,16 +59,14 @@ int main(int argc, char* argv[])
     }
 
     // Faces by suit, then backs, then markers; each group starts a new row.
-    std::vector<std::vector<int>> groups(3);
-    for (int n = 1; n <= 52; ++n)
-        groups[0].push_back(n);
-    for (int n = 101; n <= 116; ++n)
-        groups[1].push_back(n);
-    for (int n = 201; n <= 218; ++n)
-        groups[2].push_back(n);
+    struct Group {
+        int first, last;
+        int Rows() const { return (last - first + Columns) / Columns; }
+    };
+    const Group groups[3] = {{1, 52}, {101, 116}, {201, 218}};
     int rows = 0;
-    for (const auto& g : groups)
-        rows += (int(g.size()) + Columns - 1) / Columns;
+    for (const Group& g : groups)
+        rows += g.Rows();
 
     const QSize card = CardPictures::PixelSize(ratio);
     const int gap = num::ToInt32(Gap * ratio);
@@ -87,14 +84,15 @@ int main(int argc, char* argv[])
     p.setPen(Qt::white);
 
     int row = 0;
-    for (const auto& g : groups) {
-        for (size_t i = 0; i < g.size(); ++i) {
-            const int x = gap + int(i % Columns) * cellW;
-            const int y = gap + (row + int(i / Columns)) * cellH;
-            p.drawImage(x, y, OnTable(CardPictures::Picture(g[i], ratio), table));
-            p.drawText(QRect(x, y + card.height(), card.width(), label), Qt::AlignCenter, QString::number(g[i]));
+    for (const Group& g : groups) {
+        for (int n = g.first; n <= g.last; ++n) {
+            const int i = n - g.first;
+            const int x = gap + i % Columns * cellW;
+            const int y = gap + (row + i / Columns) * cellH;
+            p.drawImage(x, y, OnTable(CardPictures::Picture(n, ratio), table));
+            p.drawText(QRect(x, y + card.height(), card.width(), label), Qt::AlignCenter, QString::number(n));
         }
-        row += (int(g.size()) + Columns - 1) / Columns;
+        row += g.Rows();
     }
     p.end();
 

@@ -203,7 +203,6 @@ void SetMeadow()
     CurGame.Home(10, 7, 44, NoWrap, AnyEmptyMove, MultiMoveOn, 0, 1640, 1165, 250, 20, 0, 0, 0, 1, 2, 10);
     CurGame.Goal(4, 2, NoCards, 13, NoWrap, 7140, 0, 1115, 0, 20, 0, 0);
     CurGame.Res(4, NoCards, 0, 0, 1115, 0, 20, 0, 0);
-    // The stock sits half a card in from the foundations' left edge.
     CurGame.Stock(OneStock, 1, 1, num::ToInt16(CardWidth / 2.0 + 4660), 0, 30);
     CurGame.Ext(SpiderTag(), AutoPlayOff, AnyRank);
 }
@@ -357,13 +356,15 @@ void SetWillOTheWisp()
 // The set-up of game type id, at index id - 1.
 using SetUp = void (*)();
 constexpr std::array<SetUp, LastGameID> SetUps = {
-    SetArena,          SetBakersSpider,    SetBeetle,         SetConeSpider,        SetDoubleBakersSpider,
-    SetDoubleFanSpider, SetDoubleGalaxy,   SetDoubleKlondikeSpider, SetDoubleScorpion, SetDoubleSimon,
-    SetDoubleSpidercells, SetDoubleSpiderette, SetEnigma,     SetEpic,              SetFanSpider,
-    SetFortune,        SetGalaxy,          SetKlondikeSpider, SetMeadow,            SetPendulum,
-    SetPlaza,          SetScarab,          SetScorpion,       SetSeeSawSpider,      SetSimpleSimon,
-    SetSingleSpider,   SetSpider,          SetSpidercells,    SetSpiderette,        SetSpiderOneSuit,
-    SetSpiderTwoSuit,  SetStrippedSpider,  SetVerticalScorpion, SetVerticalSpider,  SetWillOTheWisp,
+    SetArena, SetBakersSpider, SetBeetle, SetConeSpider,
+    SetDoubleBakersSpider, SetDoubleFanSpider, SetDoubleGalaxy, SetDoubleKlondikeSpider,
+    SetDoubleScorpion, SetDoubleSimon, SetDoubleSpidercells, SetDoubleSpiderette,
+    SetEnigma, SetEpic, SetFanSpider, SetFortune,
+    SetGalaxy, SetKlondikeSpider, SetMeadow, SetPendulum,
+    SetPlaza, SetScarab, SetScorpion, SetSeeSawSpider,
+    SetSimpleSimon, SetSingleSpider, SetSpider, SetSpidercells,
+    SetSpiderette, SetSpiderOneSuit, SetSpiderTwoSuit, SetStrippedSpider,
+    SetVerticalScorpion, SetVerticalSpider, SetWillOTheWisp,
 };
 
 } // namespace

@@ -64,6 +64,9 @@ public:
     int32_t MoveCount() const;
     // Moves dropped from the front of a full log.
     int32_t DroppedTrans() const { return m_Dropped; }
+    // Differs between any two logs: tells a caller that the log was replaced
+    // (the game ended) while it was moving cards.
+    uint64_t Serial() const { return m_Serial; }
 
     int16_t LastTrans() const { return m_LastTrans; }
     int16_t CurTrans() const { return m_CurTrans; }

@@ -2,10 +2,16 @@
 
 #include "catalogue/numeric.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -51,11 +57,35 @@ std::optional<QString> ReadText(const QString& key)
     }
 }
 
+// QSettings guards each write with a lock file beside the store. A program
+// killed between creating that file and filling it in leaves it empty, and
+// QLockFile waits 30 s before it takes such a file for stale: the next let
+// would freeze the program that long. A lock file that stays unreadable for a
+// moment is removed instead; a live writer fills its own in at once.
+void RemoveBrokenLock(const QString& storeFile)
+{
+    const QString lockPath = storeFile + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo::exists(lockPath) && !lock.getLockInfo(&pid, &host, &app)) {
+        if (waited.elapsed() >= 100) {
+            lock.removeStaleLockFile();
+            return;
+        }
+        QThread::msleep(5);
+    }
+}
+
 // Writes one text and makes it reach the disk before returning. A store that
 // cannot be written is reported; the program goes on.
 void WriteText(const QString& key, const QString& text)
 {
     Store store;
+    RemoveBrokenLock(store.fileName());
     store.setValue(key, text);
     store.sync();
     if (store.status() == QSettings::AccessError)
@@ -65,16 +95,16 @@ void WriteText(const QString& key, const QString& text)
 // A decimal number: optional blanks around it, an optional sign, digits with
 // an optional fractional part ("12", "-3", "+7", "2.5", ".5", "5."). No
 // exponent, no group separators, no hexadecimal, no NaN or infinity, only the
-// ASCII digits. The digits are read in the C locale.
+// ASCII digits, whatever the user's locale.
 std::optional<double> DecimalValue(const QString& text)
 {
     const QString t = text.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
+    qsizetype start = 0;
+    if (start < t.size() && (t[start] == u'+' || t[start] == u'-'))
+        ++start;
     bool digits = false;
     bool point = false;
-    for (; i < t.size(); ++i) {
+    for (qsizetype i = start; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c >= u'0' && c <= u'9')
             digits = true;
@@ -85,9 +115,20 @@ std::optional<double> DecimalValue(const QString& text)
     }
     if (!digits)
         return std::nullopt;
-    bool ok = false;
-    const double value = t.toDouble(&ok);  // QString::toDouble ignores the user's locale
-    if (!ok || !std::isfinite(value))
+    // from_chars takes no "+" and never looks at the locale; it reads texts of
+    // any length to the nearest double.
+    const QByteArray ascii = (t[0] == u'+' ? t.mid(1) : t).toLatin1();
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
+    if (end != ascii.constData() + ascii.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Too large, or so close to 0 that no double holds it (and it rounds to 0).
+        const QString whole = t.section(u'.', 0, 0);
+        const bool belowOne = std::all_of(whole.begin(), whole.end(), [](QChar c) { return c < u'1' || c > u'9'; });
+        return belowOne ? std::optional<double>(0.0) : std::nullopt;
+    }
+    if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

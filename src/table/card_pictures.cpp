@@ -69,11 +69,11 @@ QPainterPath SpadeShape()
     p.moveTo(50, 0);
     p.cubicTo(36, 24, 0, 36, 0, 60);
     p.cubicTo(0, 75, 11, 84, 25, 84);
-    p.cubicTo(35, 84, 43, 79, 47, 72);
-    p.cubicTo(46, 86, 40, 95, 30, 100);
+    p.cubicTo(35, 84, 42, 79, 45.5, 72);
+    p.cubicTo(45, 86, 40, 95, 30, 100);
     p.lineTo(70, 100);
-    p.cubicTo(60, 95, 54, 86, 53, 72);
-    p.cubicTo(57, 79, 65, 84, 75, 84);
+    p.cubicTo(60, 95, 55, 86, 54.5, 72);
+    p.cubicTo(58, 79, 65, 84, 75, 84);
     p.cubicTo(89, 84, 100, 75, 100, 60);
     p.cubicTo(100, 36, 64, 24, 50, 0);
     p.closeSubpath();
@@ -102,10 +102,11 @@ QPainterPath ClubShape()
     p.addEllipse(QPointF(76, 59), 23, 23);
     p.addEllipse(QPointF(50, 52), 12, 14);
     QPainterPath stem;
-    stem.moveTo(46, 55);
-    stem.cubicTo(46, 80, 40, 93, 30, 100);
-    stem.lineTo(70, 100);
-    stem.cubicTo(60, 93, 54, 80, 54, 55);
+    // Clockwise, as the circles are, so that the winding fill joins them.
+    stem.moveTo(55.5, 55);
+    stem.cubicTo(55, 80, 60, 93, 70, 100);
+    stem.lineTo(30, 100);
+    stem.cubicTo(40, 93, 45, 80, 44.5, 55);
     stem.closeSubpath();
     p.addPath(stem);
     return p;
@@ -563,11 +564,12 @@ void BackLattice(QPainter& p)
     p.fillRect(QRectF(0, 0, W, H), QColor(28, 58, 160));
     Lines(p, QColor(140, 175, 240), 0.9, 6, 1, 1);
     Lines(p, QColor(140, 175, 240), 0.9, 6, 1, -1);
+    // A dot on every other crossing.
+    const qreal step = 6 * M_SQRT2;
     p.setBrush(QColor(245, 245, 255));
-    for (qreal y = CentreY - 6 * 10 * M_SQRT1_2 * 2; y < H; y += 6 * M_SQRT2)
-        for (qreal x = CentreX - 6 * 10 * M_SQRT1_2 * 2; x < W; x += 6 * M_SQRT2) {
+    for (qreal y = CentreY - 10 * step; y < H; y += step)
+        for (qreal x = CentreX - 10 * step; x < W; x += step)
             p.drawEllipse(QPointF(x, y), 0.8, 0.8);
-        }
     p.setBrush(Qt::NoBrush);
 }
 

@@ -20,7 +20,7 @@ constexpr int Height = 96;
 // A ratio that is not a positive number is taken as 1; ratios are held to
 // 0.25 ... 8. Pictures are drawn once per (number, ratio) and kept in a small
 // cache (a few ratios' worth); the returned image shares the cached pixels
-// until the caller changes it. Safe to call from any thread.
+// until the caller changes it. The cache is locked while it is read or filled.
 QImage Picture(int number, qreal devicePixelRatio = 1.0);
 
 // The mask colour of the corners.

@@ -97,8 +97,8 @@ protected:
         if (event->buttons() == Qt::NoButton)
             forward(&CardMouseListener::CardMouseUp, event);
     }
-    // The second press of a double click has come as a press already.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    // Widgets get the second press of a double click as this event only.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
     using Handler = void (CardMouseListener::*)(int16_t, float, float);
@@ -249,9 +249,11 @@ void QtTableSurface::RepaintTable()
 {
     if (!m_table)
         return;
-    // Moves and new pictures have queued an update request on the top-level
-    // window; handling it now paints and flushes just the dirty areas, and
-    // runs no input or timer handlers.
+    // A child just shown marks its area dirty through a posted UpdateLater;
+    // moves, stacking and new pictures have queued an update request on the
+    // top-level window. Handling these two kinds now paints and flushes just
+    // the dirty areas and runs no input or timer handlers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(m_table->window(), QEvent::UpdateRequest);
 }
 

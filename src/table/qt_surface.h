@@ -19,7 +19,6 @@
 
 #include "play/table_surface.h"
 
-#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #include "catalogue/games.h"
+#include "catalogue/numeric.h"
 #include "play/card_controls.h"
 #include "play/game_state.h"
 #include "play/move_log.h"
@@ -97,16 +98,16 @@ struct LogTable {
     void lay(int16_t PicID, int16_t Cell, int16_t Pile, bool faceDown = false)
     {
         Controls().PicCards[PicID].SetLoc(CellKind::Res, 20, 0);
-        CurDeal.MoveCard(PicID, Cell, Pile, num(CurDeal.GetTop(Cell, Pile) + 1), MoveMode::MoveDeal, 0, 0,
+        CurDeal.MoveCard(PicID, Cell, Pile, above(CurDeal.GetTop(Cell, Pile)), MoveMode::MoveDeal, 0, 0,
                          faceDown ? 1 : 0);
     }
     // Moves a card (and mCards above it) onto the top of a pile, logged.
     void move(int16_t PicID, int16_t Cell, int16_t Pile, int32_t tMod = MoveMode::MoveNormal, int16_t Speed = 0,
               int16_t mCards = 0)
     {
-        CurDeal.MoveCard(PicID, Cell, Pile, num(CurDeal.GetTop(Cell, Pile) + 1), tMod, Speed, mCards);
+        CurDeal.MoveCard(PicID, Cell, Pile, above(CurDeal.GetTop(Cell, Pile)), tMod, Speed, mCards);
     }
-    static int16_t num(int v) { return int16_t(v); }
+    static int16_t above(int16_t top) { return num::Narrow16(top + 1); }
 
     // Every pile bottom first, with each card's face; a card whose control
     // does not name its slot is marked with "!".
@@ -453,7 +454,6 @@ private slots:
             t.lay(id, CellKind::Stock, 0, true);
         for (int16_t id = 12; id >= 1; --id)
             t.lay(id, CellKind::Home, 4);
-        t.lay(0, CellKind::Stock, 0, true);  // hmm: see below
         const QString start = LogTable::snapshot();
 
         TransLog.StartMulti();
@@ -535,17 +535,26 @@ private slots:
 
     // A replayed move can end the game (the win) and so replace the log;
     // the replay must then leave the new deal and the new log alone.
+    void replayThatReplacesTheLogStops_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::newRow("undo") << true;
+        QTest::newRow("redo") << false;
+    }
     void replayThatReplacesTheLogStops()
     {
+        QFETCH(bool, undo);
         LogTable t;
         t.lay(10, CellKind::Home, 0, true);
         t.lay(11, CellKind::Home, 0);
+        t.lay(31, CellKind::Stock, 0, true);
         TransLog.StartMulti();
-        t.move(11, CellKind::Home, 1);
-        t.move(11, CellKind::Home, 2);
+        t.move(11, CellKind::Home, 1);                                 // turns card 10 up
+        t.move(31, CellKind::Home, 2, MoveMode::MoveFromFaceDown);    // from the stock
         TransLog.EndMulti();
         int16_t speed = 0;
-        QVERIFY(TransLog.Undo(speed));
+        if (!undo)
+            QVERIFY(TransLog.Undo(speed));
         t.surface.clear();
 
         bool replaced = false;
@@ -555,12 +564,14 @@ private slots:
                 TransLog = cTrans();
             }
         };
-        QVERIFY(TransLog.Redo(speed));
+        QVERIFY(undo ? TransLog.Undo(speed) : TransLog.Redo(speed));
         t.surface.onRepaint = nullptr;
+        QVERIFY(replaced);
         QCOMPARE(TransLog.CurTrans(), int16_t(0));
         QCOMPARE(TransLog.LastTrans(), int16_t(0));
+        QCOMPARE(TransLog.GetTransID(), int16_t(0));
         QCOMPARE(t.surface.placements.size(), size_t(1));
-        QVERIFY(!t.surface.events.contains(QStringLiteral("card 10 up")));
+        QCOMPARE(t.surface.events.filter(QStringLiteral("card ")), QStringList{});
     }
 
     // Record numbers are 16-bit: a full log drops its oldest whole groups,

@@ -3,6 +3,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -176,12 +177,12 @@ private slots:
         }
         for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
             const QString n = QString::number(slot);
-            QCOMPARE(playerText(u"PlayerName" + n), QStringLiteral("P%1").arg(slot));
-            QCOMPARE(playerText(u"PlayerUID" + n), QString::number(100 + slot));
-            QCOMPARE(playerText(u"PlayerGames" + n), QString::number(200 + slot));
-            QCOMPARE(playerText(u"PlayerWin" + n), QString::number(300 + slot));
-            QCOMPARE(playerText(u"PlayerScore" + n), QString::number(-100000 * slot));
-            QCOMPARE(playerText(u"PlayerMoves" + n), QString::number(100000 * slot));
+            QCOMPARE(playerText(QStringLiteral("PlayerName") + n), QStringLiteral("P%1").arg(slot));
+            QCOMPARE(playerText(QStringLiteral("PlayerUID") + n), QString::number(100 + slot));
+            QCOMPARE(playerText(QStringLiteral("PlayerGames") + n), QString::number(200 + slot));
+            QCOMPARE(playerText(QStringLiteral("PlayerWin") + n), QString::number(300 + slot));
+            QCOMPARE(playerText(QStringLiteral("PlayerScore") + n), QString::number(-100000 * slot));
+            QCOMPARE(playerText(QStringLiteral("PlayerMoves") + n), QString::number(100000 * slot));
             QCOMPARE(Registry.GetPlayerName(slot), QStringLiteral("P%1").arg(slot));
             QCOMPARE(Registry.GetPlayerUID(slot), 100 + slot);
             QCOMPARE(Registry.GetPlayerGames(slot), 200 + slot);
@@ -245,7 +246,9 @@ private slots:
         QTest::newRow("leading zeros") << "007" << 7LL << 7LL;
         QTest::newRow(".5") << ".5" << 0LL << 0LL;
         QTest::newRow("5.") << "5." << 5LL << 5LL;
-        QTest::newRow("long fraction") << "0." + QString(400, u'0') + "1" << 0LL << 0LL;
+        QTest::newRow("long fraction") << "2.5" + QString(400, u'0') << 2LL << 2LL;
+        QTest::newRow("below the smallest double") << "-0." + QString(400, u'0') + "1" << 0LL << 0LL;
+        QTest::newRow("long leading zeros") << QString(400, u'0') + "12" << 12LL << 12LL;
         QTest::newRow("32767") << "32767" << 32767LL << 32767LL;
         QTest::newRow("32767.5 rounds out of 16 bits") << "32767.5" << Bad << 32768LL;
         QTest::newRow("-32768.5 rounds to -32768") << "-32768.5" << -32768LL << -32768LL;
@@ -341,7 +344,7 @@ private slots:
         QTest::newRow("quoted and spaced") << QByteArray("[Data]\nColorIndex = \"12\" \n CurPlayerInx =  2  \n")
                                            << 12 << "" << "2";
         QTest::newRow("garbage") << QByteArray("[Data\nColorIndex\n\x01\x02\xff\xfe=\n=\n[Players]]]\nPlayerName1=\"Ann\n")
-                                 << 23 << "" << "1";
+                                 << 23 << "Ann\n" << "1";
         QTest::newRow("binary") << withNuls("\x00\xff\x7f[Data]\x00" "ColorIndex=9\x00") << 23 << "" << "1";
     }
     void handEditedFile()
@@ -389,6 +392,24 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings: cannot write Players/PlayerScore2")));
         Registry.SetPlayerScore(2, 9);
         QCOMPARE(Registry.GetPlayerScore(2), 0);
+    }
+
+    // A program killed while it took the store's lock leaves an empty lock
+    // file; the next let must not wait for it to grow old.
+    void emptyLockFileLeftByAKill()
+    {
+        const QString file = cRegistry::StorePath();
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile lock(file + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
+        QElapsedTimer took;
+        took.start();
+        Registry.SetColorIndex(5);
+        // Not a speed goal: without the fix the let hangs for QLockFile's 30 s.
+        QVERIFY2(took.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+        QCOMPARE(Registry.ColorIndex(), 5);
+        QVERIFY(!QFileInfo::exists(lock.fileName()));
     }
 
     void initCreatesTheScoreFile()

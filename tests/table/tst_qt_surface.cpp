@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -24,9 +25,13 @@ struct MouseCall {
     bool operator==(const MouseCall&) const = default;
 };
 
-char* toString(const MouseCall& c)
+// Found by QCOMPARE through the element type.
+char* toString(const std::vector<MouseCall>& calls)
 {
-    return QTest::toString(QStringLiteral("%1 %2 (%3, %4)").arg(c.kind).arg(c.index).arg(c.x).arg(c.y));
+    QStringList parts;
+    for (const auto& c : calls)
+        parts << QStringLiteral("%1 %2 (%3, %4)").arg(c.kind).arg(c.index).arg(c.x).arg(c.y);
+    return QTest::toString(parts.join(QStringLiteral("; ")));
 }
 
 class Recorder : public CardMouseListener {
@@ -245,22 +250,29 @@ private slots:
     void repaintTableShowsMovesAtOnce()
     {
         ShownTable t;
-        t.placeCard(1, {100, 100});
-        QCoreApplication::processEvents();
-        const QRgb face = t.surface.picture(1, false, 1.0).toImage().pixel(35, 48);
-        const QPoint from = ShownTable::onTable({135, 148});
-        const QPoint to = ShownTable::onTable({535, 348});
-        QCOMPARE(t.screen().pixel(from), face);
-
         bool handlerRan = false;
         QMetaObject::invokeMethod(&t.window, [&] { handlerRan = true; }, Qt::QueuedConnection);
+        const QPoint from = ShownTable::onTable({135, 148});
+        const QPoint to = ShownTable::onTable({535, 348});
+        const QRgb face = t.surface.picture(1, false, 1.0).toImage().pixel(35, 48);
+
+        t.placeCard(1, {100, 100});  // a card just shown
+        QCOMPARE(t.screen().pixel(from), QtTableSurface::TableColor);
+        t.surface.RepaintTable();
+        QCOMPARE(t.screen().pixel(from), face);
+
         t.surface.Move(card(1), 500 * 15.0, 300 * 15.0);
         QCOMPARE(t.screen().pixel(from), face);  // not painted yet
         t.surface.RepaintTable();
         const QImage now = t.screen();
         QCOMPARE(now.pixel(to), face);
         QCOMPARE(now.pixel(from), QtTableSurface::TableColor);
-        QVERIFY(!handlerRan);
+
+        t.surface.ShowPicture(card(1), 1, true);
+        t.surface.RepaintTable();
+        QCOMPARE(t.screen().pixel(to) & 0xffffff, ~face & 0xffffff);
+
+        QVERIFY(!handlerRan);  // no queued handler ran inside
         t.surface.ProcessEvents();
         QVERIFY(handlerRan);
     }
@@ -275,6 +287,8 @@ private slots:
         t.pointTo(ShownTable::onTable({130, 120}));
         QTest::mousePress(w, Qt::LeftButton, {}, ShownTable::onTable({130, 120}));
         QTest::mouseMove(w, ShownTable::onTable({300, 400}));          // off the card
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside target window")));
         QTest::mouseMove(w, QPoint(-30, 900));                          // off the window
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-30, 900));
         const std::vector<MouseCall> expected{
@@ -336,15 +350,21 @@ private slots:
         ShownTable t;
         t.placeCard(1, {100, 100});
         QPointer<QWidget> widget = t.surface.widget(card(1));
+        bool aliveInHandler = false;
         t.mouse.then = [&](const MouseCall& c) {
-            if (c.kind == 'U')
-                t.surface.DestroyElement(ControlArray::Cards, 1);
+            if (c.kind != 'U')
+                return;
+            t.surface.DestroyElement(ControlArray::Cards, 1);
+            aliveInHandler = !widget.isNull() && widget->isHidden();
         };
+        t.pointTo(ShownTable::onTable({110, 110}));
         QTest::mouseClick(t.handle(), Qt::LeftButton, {}, ShownTable::onTable({110, 110}));
+        QVERIFY(aliveInHandler);
         QCOMPARE(t.surface.CountElements(ControlArray::Cards), int16_t(1));
-        QVERIFY(!widget.isNull() && widget->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(widget.isNull());
+        QTest::mouseMove(t.handle(), ShownTable::onTable({112, 112}));
+        QCOMPARE(t.mouse.calls.size(), size_t(2));  // the down and the up, nothing since
     }
 
     void cardControlsOnTheSurface()

@@ -210,7 +210,7 @@ void DealReserve()
         const int16_t P = CurGame.Piles(Res);
         if (P < 1)
             return;
-        if (!dealFromStock(Res, int16_t(i % P), int16_t(i / P), 3, 0))
+        if (!dealFromStock(Res, num::Narrow16(i % P), num::Narrow16(i / P), 3, 0))
             return;
     }
 }
@@ -226,8 +226,8 @@ void DealTableau()
             const int16_t P = CurGame.Piles(Home);
             if (P < 1)
                 return;
-            const int16_t pile = int16_t(i % P);
-            const int16_t row = int16_t(i / P);
+            const int16_t pile = num::Narrow16(i % P);
+            const int16_t row = num::Narrow16(i / P);
             int32_t face = 0;
             if (scorpion)
                 face = (row < 3 && pile < 4) ? 1 : 0;
@@ -273,6 +273,7 @@ void DealTableau()
             const int16_t P = CurGame.Piles(Home);
             if (P < 1)
                 return;
+            // P - 1 is taken as a single-precision number, the product in double.
             const double r = mRandom::Draw();
             const int16_t p = num::ToInt16(r * double(float(P - 1)));
             dealFromStock(Home, p, num::Narrow16(CurDeal.GetTop(Home, p) + 1), 3, 0);

@@ -40,7 +40,10 @@ void ReturnCards(int16_t PicID, int16_t Pile, int16_t Pos);
 } // namespace mPlay
 
 // The card mouse events of the table, as the main window hands them on. The
-// Qt surface calls these; headless tests call them directly.
+// Qt surface calls these; headless tests call them directly. X, Y: the pointer
+// inside card Index, in twips. A drag whose lifted cards were moved meanwhile
+// (a replay step, an undo, a new deal) is abandoned at its next event: its
+// cards go back where they lay and nothing is dropped.
 namespace mMouse {
 void CardMouseDown(int16_t Index, float X, float Y);
 void CardMouseMove(int16_t Index, float X, float Y);

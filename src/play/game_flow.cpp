@@ -22,7 +22,8 @@ mFunc::Clock& gameClock()
     return c;
 }
 
-// Marks a start as laying out its deal until it returns, also by an exception.
+// Marks a start as under way until its deal and first automatic play are
+// done, also when it leaves by an exception.
 struct DealScope {
     DealScope() { g_dealing = true; }
     ~DealScope() { g_dealing = false; }
@@ -47,13 +48,17 @@ void StartGame(int16_t GameID, const GameNumberValue& Number)
     if (GameInProgress == -1)
         EndGame(0);
 
-    GameNumber = Number;
-    mGames::LoadGame(GameID);
-    Registry.SetLastGameID(GameID);
-    Window().SetTitle(WindowTitle());
+    // The id comes from the store (the last type played): one that names no
+    // type starts the first, as a missing one would.
+    const int16_t id = GameID >= FirstGameID && GameID <= LastGameID ? GameID : FirstGameID;
 
     {
-        DealScope dealing;
+        const DealScope starting;
+        GameNumber = Number;
+        mGames::LoadGame(id);
+        Registry.SetLastGameID(id);
+        Window().SetTitle(WindowTitle());
+
         mCards::LoadTableControls();
         mCards::ShuffleDeck();
         mLoad::SetupGoals();
@@ -71,7 +76,9 @@ void StartGame(int16_t GameID, const GameNumberValue& Number)
 
 void EndGame(int16_t Won)
 {
-    if (g_dealing)
+    // A game is recorded once: a second Close Game that arrives before the
+    // commands are disabled finds no game and does nothing.
+    if (g_dealing || GameInProgress != -1)
         return;
     mScore::RecordGameResult(Won);
     GameInProgress = 0;
@@ -97,7 +104,9 @@ int32_t ElapsedSeconds()
 {
     if (mGen::GameInProgress == 0)
         return 0;
-    return num::Saturate32(mGen::GameStartTime.secsTo(Now()));
+    // A clock set back before the start counts no time rather than a gain.
+    const qint64 seconds = mGen::GameStartTime.secsTo(Now());
+    return seconds < 0 ? 0 : num::Saturate32(seconds);
 }
 
 QString FormatTime(int32_t Seconds)

@@ -10,8 +10,8 @@ namespace mScore {
 PlayerSlot CurrentPlayerSlot()
 {
     const std::optional<int16_t> slot = StoredInt16(Registry.CurPlayerInx());
-    if (!slot || *slot < 1 || *slot > 10)
-        return 1;
+    if (!slot || *slot < FirstPlayerSlot || *slot > LastPlayerSlot)
+        return FirstPlayerSlot;
     return *slot;
 }
 
@@ -21,8 +21,9 @@ int16_t CurrentScore()
         return 0;
     const int32_t e = mFunc::ElapsedSeconds();
     const int16_t tenG = num::Narrow16(10 * int32_t(CurDeal.TotalGoalCards()));
-    const double score = num::RoundHalfEven(double(tenG) - double(e) / 3.0);
-    return num::Saturate16(int64_t(score));
+    // e / 3 is never a half. A game left open for more than 27 hours falls
+    // below the 16-bit range and is held at its end.
+    return num::Saturate16(num::ToInt32(double(tenG) - double(e) / 3.0));
 }
 
 void RecordGameResult(int16_t Won)
@@ -32,13 +33,14 @@ void RecordGameResult(int16_t Won)
     if (Won == 1)
         Registry.SetPlayerWin(s, num::Saturate16(int64_t(Registry.GetPlayerWin(s)) + 1));
     Registry.SetPlayerScore(s, num::Saturate32(int64_t(Registry.GetPlayerScore(s)) + CurrentScore()));
-    Registry.SetPlayerMoves(s, num::Saturate32(int64_t(Registry.GetPlayerMoves(s)) + TransLog.GetTransID()));
+    // The 32-bit move count: the 16-bit one stops at 32767 moves.
+    Registry.SetPlayerMoves(s, num::Saturate32(int64_t(Registry.GetPlayerMoves(s)) + TransLog.MoveCount()));
 }
 
 int16_t PlayerCount()
 {
     int16_t count = 0;
-    for (PlayerSlot slot = 1; slot <= 10; ++slot)
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
         if (!Registry.GetPlayerName(slot).isEmpty())
             ++count;
     return count;

@@ -13,13 +13,15 @@ void EnsureDefaultPlayer();
 // 10 points a card on the foundations, less one every 3 seconds; 0 with no
 // game in progress. Held at the end of the 16-bit range.
 int16_t CurrentScore();
-// Adds the game to the current player's games (and wins when Won is 1),
-// score and moves; totals are held at the end of their range.
+// Adds the game to the current player's games (and wins when Won is 1), its
+// running score and the moves up to the log position; totals are held at the
+// end of their range. The slot need not be in use.
 void RecordGameResult(int16_t Won);
 // Slots whose name is not empty.
 int16_t PlayerCount();
 // The current player's name; empty when the slot is free.
 QString CurrentPlayerName();
+// Games, moves, score and wins of the slot become 0; name and ID stay.
 void ResetPlayerStats(PlayerSlot slot);
 // The current player's slot; a stored value that names no slot 1 to 10 reads as 1.
 PlayerSlot CurrentPlayerSlot();

@@ -16,6 +16,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace deal_test {
@@ -128,6 +129,33 @@ inline QList<PileShape> tableauShape(QString* error = nullptr)
         shape << s;
     }
     return shape;
+}
+
+// "4*7/3 6/0": four piles of 7 cards, the first 3 face down, then a pile of
+// 6 cards all face up.
+inline QList<PileShape> parseShape(const QString& text)
+{
+    QList<PileShape> shape;
+    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString rest = token;
+        int times = 1;
+        if (rest.contains(QLatin1Char('*'))) {
+            times = rest.section(QLatin1Char('*'), 0, 0).toInt();
+            rest = rest.section(QLatin1Char('*'), 1);
+        }
+        const PileShape s{rest.section(QLatin1Char('/'), 0, 0).toInt(), rest.section(QLatin1Char('/'), 1).toInt()};
+        for (int i = 0; i < times; ++i)
+            shape << s;
+    }
+    return shape;
+}
+
+inline QString describe(const QList<PileShape>& shape)
+{
+    QStringList parts;
+    for (const PileShape& s : shape)
+        parts << QStringLiteral("%1/%2").arg(s.cards).arg(s.down);
+    return parts.join(QLatin1Char(' '));
 }
 
 // The cards of one pile from position 0 up.

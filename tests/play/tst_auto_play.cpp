@@ -42,6 +42,7 @@ struct TableSpec {
     bool goalAK = false;
     int16_t reserves = 0;
     int32_t stockType = StockKind::StockPlayable;
+    bool homeAK = false;
 };
 
 // Lays out a position as the deal does: every card is stacked face down on
@@ -49,7 +50,7 @@ struct TableSpec {
 void setUp(const TableSpec& s)
 {
     CurGame.Base(QStringLiteral("Test"), 11550, 200, s.cards);
-    CurGame.Home(s.piles, s.multiOrder, 44, false, 1, true, 0, 1640, 1165, 250, 20, 0, 0, 0, s.multiOrder, 2, 0);
+    CurGame.Home(s.piles, s.multiOrder, 44, s.homeAK, 1, true, 0, 1640, 1165, 250, 20, 0, 0, 0, s.multiOrder, 2, 0);
     CurGame.Goal(s.goals, s.goalOrder, 0, 13, s.goalAK, 2130, 0, 1115);
     CurGame.Stock(1, s.stockType, 1, 532, 0, 30);
     CurGame.Waste(1, 532, 1500, 0, 0, 30);
@@ -172,9 +173,9 @@ void nextGame(int16_t from, int16_t count, int16_t cell, int16_t pile)
     mGen::GameInProgress = -1;
 }
 
-// Lays a King-to-Ace-sized pile for AnyCard: `count` cards onto tableau pile
-// 0, bottom first, fillers except an Ace at each position in `aces`; the
-// cards at positions below `faceDownBelow` lie face down.
+// Lays `count` cards onto tableau pile 0 for AnyCard, bottom first: no Aces
+// except at the positions in `aces`; the cards below position
+// `faceDownBelow` lie face down.
 std::vector<int16_t> layAnyCardPile(int16_t count, const std::vector<std::pair<int16_t, Card>>& aces,
                                     int16_t faceDownBelow)
 {
@@ -199,36 +200,47 @@ private slots:
     void completeRun_data()
     {
         QTest::addColumn<int>("order");
-        QTest::addColumn<int>("aceSuit");
+        QTest::addColumn<QString>("twelve");  // the twelve cards under the top card
+        QTest::addColumn<int>("aceSuit");     // -1: a Six on top
         QTest::addColumn<bool>("onFaceDown");
-        QTest::addColumn<bool>("mixed");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("same suit") << DownSameSuit << int(CardSuit::Spades) << false << false << true;
-        QTest::newRow("on a face-down card") << DownSameSuit << int(CardSuit::Spades) << true << false << true;
-        QTest::newRow("Ace of another suit") << DownSameSuit << int(CardSuit::Hearts) << false << false << false;
+        const int spades = CardSuit::Spades;
+        const int hearts = CardSuit::Hearts;
+        QTest::newRow("same suit") << DownSameSuit << "King down" << spades << false << true;
+        QTest::newRow("on a face-down card") << DownSameSuit << "King down" << spades << true << true;
+        QTest::newRow("Ace of another suit") << DownSameSuit << "King down" << hearts << false << false;
         QTest::newRow("another suit, regardless of suit")
-            << DownRegardlessOfSuit << int(CardSuit::Hearts) << false << false << true;
-        QTest::newRow("any card, some face down") << AnyCard << int(CardSuit::Hearts) << true << true << true;
-        QTest::newRow("any card, no Ace on top") << AnyCard << -1 << false << true << false;
+            << DownRegardlessOfSuit << "King down" << hearts << false << true;
+        QTest::newRow("King of another suit") << DownSameSuit << "odd King" << spades << false << false;
+        QTest::newRow("any card, some face down") << AnyCard << "mixed" << hearts << true << true;
+        QTest::newRow("any card, no Ace on top") << AnyCard << "mixed" << -1 << false << false;
+        // Two up to King, then the Ace: only the King-Ace wrap would join them.
+        QTest::newRow("no wrap") << UpSameSuit << "Two up" << spades << false << false;
     }
     void completeRun()
     {
         QFETCH(int, order);
+        QFETCH(QString, twelve);
         QFETCH(int, aceSuit);
         QFETCH(bool, onFaceDown);
-        QFETCH(bool, mixed);
         QFETCH(bool, complete);
         PlayFixture f;
-        setUp({.cards = 104, .multiOrder = order});
+        setUp({.cards = 104, .multiOrder = order, .homeAK = true});
 
+        const bool mixed = twelve == QLatin1String("mixed");
         const int16_t below = onFaceDown ? lay(Home, 0, heart(7), true) : -1;
         std::vector<int16_t> run;  // bottom first
         if (mixed) {
             // Values out of any order, every third card face down.
             for (int16_t i = 0; i < 12; ++i)
                 run.push_back(lay(Home, 0, {int16_t(i % 4), int16_t((i * 5) % 12 + 1), int16_t(i % 4)}, i % 3 == 0));
+        } else if (twelve == QLatin1String("Two up")) {
+            for (int16_t n = 1; n <= 12; ++n)
+                run.push_back(lay(Home, 0, spade(n)));
         } else {
             run = layDown(0, spade(12), 12, 1);
+            if (twelve == QLatin1String("odd King"))
+                setValue(run.front(), heart(12));
         }
         const Card top = aceSuit < 0 ? Card{CardSuit::Clubs, 5, 3}
                                      : Card{int16_t(aceSuit), 0, int16_t(aceSuit == CardSuit::Spades ? 5 : 4)};
@@ -241,7 +253,7 @@ private slots:
 
         if (!complete) {
             QCOMPARE(TransLog.LastTrans(), int16_t(1));
-            QCOMPARE(CurDeal.GetTop(Home, 0), int16_t(onFaceDown ? 12 : 11));
+            QCOMPARE(CurDeal.GetTop(Home, 0), int16_t(onFaceDown ? 13 : 12));
             QCOMPARE(CurDeal.TotalGoalCards(), int16_t(0));
             return;
         }
@@ -263,10 +275,9 @@ private slots:
             QCOMPARE(r.DCell, Goal);
             QCOMPARE(r.DPile, g);
             QCOMPARE(r.DPos, int16_t(n - 2));
-            // A move turns up the face-down card under it.
-            const int16_t under = r.FromPos > 0 ? CurDeal.GetPicID(Home, 0, int16_t(r.FromPos - 1)) : -1;
-            const bool turnsUp = n == 14 ? onFaceDown : mixed && (12 - (n - 2) - 1) % 3 == 0;
-            Q_UNUSED(under);
+            // A move turns up the face-down card under it: the King's the
+            // card below the run, the others a face-down card of the run.
+            const bool turnsUp = n == 14 ? onFaceDown : mixed && (13 - n) % 3 == 0;
             QCOMPARE(r.tMod, turnsUp ? MoveMode::MoveUncovered : MoveMode::MoveNormal);
         }
 
@@ -579,12 +590,11 @@ private slots:
         QTest::addColumn<bool>("result");
         QTest::addColumn<int>("pile");  // where the card ends, -1 where it was
         const QList<int> empty{0, 0, 0, 0};
-        const QList<int> none{0, 0, 0, 0};
         const QString k = QStringLiteral("Klondike");
-        QTest::newRow("Ace on an empty foundation") << k << false << 0 << empty << none << 100 << true << 0;
-        QTest::newRow("empty takes the base rank only") << k << false << 0 << empty << none << 101 << false << -1;
-        QTest::newRow("base rank Four") << k << false << 3 << empty << none << 103 << true << 0;
-        QTest::newRow("base rank Four, an Ace") << k << false << 3 << empty << none << 100 << false << -1;
+        QTest::newRow("Ace on an empty foundation") << k << false << 0 << empty << empty << 100 << true << 0;
+        QTest::newRow("empty takes the base rank only") << k << false << 0 << empty << empty << 101 << false << -1;
+        QTest::newRow("base rank Four") << k << false << 3 << empty << empty << 103 << true << 0;
+        QTest::newRow("base rank Four, an Ace") << k << false << 3 << empty << empty << 100 << false << -1;
         QTest::newRow("first that takes it")
             << k << false << 0 << QList<int>{1, 1, 0, 0} << QList<int>{4, 104, 0, 0} << 105 << true << 1;
         QTest::newRow("wrap: Ace on King")

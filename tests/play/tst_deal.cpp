@@ -131,7 +131,8 @@ QString checkBaseCardsAndStock(const HeadlessSurface& s)
         if (c.Pos() != 0 || c.FaceMode() != 0)
             return QStringLiteral("base card %1 at position %2, face %3").arg(id).arg(c.Pos()).arg(c.FaceMode());
         const HeadlessSurface::Element& e = s.At(cardId(id));
-        if (e.left != CurGame.GetCordX(CellKind::Goal, c.Pile(), 0) || e.top != CurGame.GetCordY(CellKind::Goal, c.Pile(), 0))
+        if (e.left != CurGame.GetCordX(CellKind::Goal, c.Pile(), 0)
+            || e.top != CurGame.GetCordY(CellKind::Goal, c.Pile(), 0))
             return QStringLiteral("base card %1 is not at slot 0 of goal pile %2").arg(id).arg(c.Pile());
     }
     if (pileCards(CellKind::Stock, 0) != expectedStock)
@@ -261,22 +262,27 @@ private slots:
         QTest::addColumn<QString>("base");  // rank/block per goal pile
         QTest::addColumn<QList<int>>("markers");
 
-        QTest::newRow("Aces of blocks 0-3") << 104 << 8 << 0 << 4 << QStringLiteral("0/0 0/1 0/2 0/3 - - - -") << times(8, AceMarker);
+        QTest::newRow("Aces of blocks 0-3")
+            << 104 << 8 << 0 << 4 << QStringLiteral("0/0 0/1 0/2 0/3 - - - -") << times(8, AceMarker);
         QTest::newRow("Twos of every block")
             << 104 << 8 << 1 << 8 << QStringLiteral("1/0 1/1 1/2 1/3 1/4 1/5 1/6 1/7") << times(8, AceMarker + 1);
         QTest::newRow("Sixes: no marker") << 52 << 4 << 5 << 2 << QStringLiteral("5/0 5/1 - -") << times(4, Hidden);
-        QTest::newRow("Kings of blocks 0-2") << 52 << 4 << 12 << 3 << QStringLiteral("12/0 12/1 12/2 -") << times(4, KingMarker);
-        QTest::newRow("Aces with c 0: marker only") << 104 << 8 << 0 << 0 << QStringLiteral("- - - - - - - -") << times(8, AceMarker);
+        QTest::newRow("Kings of blocks 0-2")
+            << 52 << 4 << 12 << 3 << QStringLiteral("12/0 12/1 12/2 -") << times(4, KingMarker);
+        QTest::newRow("Aces with c 0: marker only")
+            << 104 << 8 << 0 << 0 << QStringLiteral("- - - - - - - -") << times(8, AceMarker);
         QTest::newRow("rank 5 with c 0") << 52 << 4 << 5 << 0 << QStringLiteral("- - - -") << times(4, Hidden);
-        QTest::newRow("suit markers ignore c") << 52 << 4 << 13 << 3 << QStringLiteral("- - - -") << times(4, SuitsMarker);
+        QTest::newRow("suit markers ignore c")
+            << 52 << 4 << 13 << 3 << QStringLiteral("- - - -") << times(4, SuitsMarker);
 
         QTest::newRow("halves c 5") << 104 << 8 << 14 << 5 << QStringLiteral("0/0 0/1 0/2 12/3 12/4 12/5 12/6 12/7")
                                     << QList<int>{AceMarker, AceMarker, AceMarker, KingMarker, KingMarker,
                                                   KingMarker, KingMarker, KingMarker};
         QTest::newRow("halves c 4") << 52 << 4 << 14 << 4 << QStringLiteral("0/0 0/1 12/2 12/3")
                                     << QList<int>{AceMarker, AceMarker, KingMarker, KingMarker};
-        QTest::newRow("halves c 1: Kings beyond c") << 104 << 8 << 14 << 1 << QStringLiteral("0/0 12/1 12/2 12/3 12/4 12/5 12/6 12/7")
-                                                    << (QList<int>{AceMarker} + times(7, KingMarker));
+        QTest::newRow("halves c 1: Kings beyond c")
+            << 104 << 8 << 14 << 1 << QStringLiteral("0/0 12/1 12/2 12/3 12/4 12/5 12/6 12/7")
+            << (QList<int>{AceMarker} + times(7, KingMarker));
         QTest::newRow("halves c 0") << 52 << 4 << 14 << 0 << QStringLiteral("- - - -") << times(4, KingMarker);
 
         QTest::newRow("block ranks, 8 blocks")
@@ -285,9 +291,12 @@ private slots:
         QTest::newRow("block ranks, 4 blocks on 8 piles")
             << 52 << 8 << 15 << 4 << QStringLiteral("0/0 1/1 2/2 3/3 - - - -")
             << QList<int>{201, 202, 203, 204, Hidden, Hidden, Hidden, Hidden};
-        QTest::newRow("block ranks with c 0") << 104 << 8 << 15 << 0 << QStringLiteral("- - - - - - - -") << times(8, Hidden);
-        QTest::newRow("first card rank with c 0") << 104 << 8 << 16 << 0 << QStringLiteral("- - - - - - - -") << times(8, AceMarker);
-        QTest::newRow("first cards with c 0") << 104 << 8 << 17 << 0 << QStringLiteral("- - - - - - - -") << times(8, Hidden);
+        QTest::newRow("block ranks with c 0")
+            << 104 << 8 << 15 << 0 << QStringLiteral("- - - - - - - -") << times(8, Hidden);
+        QTest::newRow("first card rank with c 0")
+            << 104 << 8 << 16 << 0 << QStringLiteral("- - - - - - - -") << times(8, AceMarker);
+        QTest::newRow("first cards with c 0")
+            << 104 << 8 << 17 << 0 << QStringLiteral("- - - - - - - -") << times(8, Hidden);
         QTest::newRow("unknown set-up") << 52 << 4 << 18 << 4 << QStringLiteral("- - - -") << times(4, Hidden);
         QTest::newRow("negative set-up") << 52 << 4 << -1 << 4 << QStringLiteral("- - - -") << times(4, Hidden);
     }
@@ -308,14 +317,17 @@ private slots:
         d.goalType = t;
         d.apply();
         shuffled(GameNumberValue(777));
+        const int repaintsBefore = f.surface.repaints;
         markAndStack();
+        // Base cards and stacked cards are placed at once.
+        QCOMPARE(f.surface.repaints - repaintsBefore, cards);
 
         QCOMPARE(goalCards(), base);
         QCOMPARE(goalMarkers(f.surface), markers);
         for (int16_t g = 0; g < goalPiles; ++g)
-            if (marker(f.surface, ControlArray::Right, g).visible) {
-                QCOMPARE(marker(f.surface, ControlArray::Right, g).left, double(CurGame.GetCordX(CellKind::Goal, g, 0)));
-                QCOMPARE(marker(f.surface, ControlArray::Right, g).top, double(CurGame.GetCordY(CellKind::Goal, g, 0)));
+            if (const HeadlessSurface::Element& e = marker(f.surface, ControlArray::Right, g); e.visible) {
+                QCOMPARE(e.left, double(CurGame.GetCordX(CellKind::Goal, g, 0)));
+                QCOMPARE(e.top, double(CurGame.GetCordY(CellKind::Goal, g, 0)));
             }
         QCOMPARE(mLoad::GoalBaseNum, int16_t(0));
         const QString stock = checkBaseCardsAndStock(f.surface);
@@ -527,6 +539,87 @@ private slots:
         QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
     }
 
+    // Face rules of the patterns, where CardsOpen differs from the pile count.
+    void patternFaces_data()
+    {
+        QTest::addColumn<int>("homeType");
+        QTest::addColumn<int>("piles");
+        QTest::addColumn<int>("homeCards");
+        QTest::addColumn<int>("cardsOpen");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("round robin, last 3 up") << 0 << 4 << 10 << 3 << QStringLiteral("3/2 3/2 2/2 2/1");
+        QTest::newRow("round robin, last 1 up") << 0 << 4 << 10 << 1 << QStringLiteral("3/3 3/2 2/2 2/2");
+        QTest::newRow("round robin, all open") << 0 << 4 << 10 << 10 << QStringLiteral("3/0 3/0 2/0 2/0");
+        QTest::newRow("round robin, none open") << 0 << 4 << 10 << 0 << QStringLiteral("3/0 3/0 2/0 2/0");
+        QTest::newRow("scorpion, 3 piles") << 5 << 3 << 12 << 0 << QStringLiteral("4/3 4/3 4/3");
+        QTest::newRow("scorpion ignores CardsOpen") << 5 << 6 << 20 << 5
+                                                    << QStringLiteral("4/3 4/3 3/3 3/3 3/0 3/0");
+        QTest::newRow("triangle, open 1") << 1 << 4 << 0 << 1 << QStringLiteral("1/0 2/1 3/2 4/3");
+        QTest::newRow("triangle, open -1") << 1 << 4 << 0 << -1 << QStringLiteral("1/0 2/0 3/0 4/0");
+        QTest::newRow("simon, open 2") << 6 << 4 << 0 << 2 << QStringLiteral("4/0 3/3 2/2 1/1");
+        QTest::newRow("simon, open 0") << 6 << 4 << 0 << 0 << QStringLiteral("4/0 3/0 2/0 1/0");
+        QTest::newRow("unknown pattern") << 9 << 4 << 10 << 0 << QStringLiteral("0/0 0/0 0/0 0/0");
+    }
+    void patternFaces()
+    {
+        QFETCH(int, homeType);
+        QFETCH(int, piles);
+        QFETCH(int, homeCards);
+        QFETCH(int, cardsOpen);
+        QFETCH(QString, shape);
+
+        PlayFixture f;
+        Definition d;
+        d.cards = 52;
+        d.goalPiles = 4;
+        d.piles = num::Narrow16(piles);
+        d.homeCards = num::Narrow16(homeCards);
+        d.homeType = homeType;
+        d.cardsOpen = num::Narrow16(cardsOpen);
+        d.apply();
+        layOut(GameNumberValue(6));
+
+        QString order;
+        const QList<PileShape> dealt = tableauShape(&order);
+        QCOMPARE(describe(dealt), describe(parseShape(shape)));
+        QVERIFY2(order.isEmpty(), qPrintable(order));
+        int total = 0;
+        for (const PileShape& s : dealt)
+            total += s.cards;
+        QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(51 - total));
+        const QString slotError = checkSlots(f.surface);
+        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+    }
+
+    // The random pattern gives the end piles half the chance of an inner one.
+    void randomPileOdds()
+    {
+        QList<int> perPile(8, 0);
+        for (int n = 1; n <= 200; ++n) {
+            PlayFixture f;
+            Definition d;
+            d.cards = 52;
+            d.goalPiles = 4;
+            d.piles = 8;
+            d.homeType = DealPattern::DealRandom;
+            d.apply();
+            layOut(GameNumberValue(n));
+            QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(-1));
+            for (int16_t p = 0; p < 8; ++p) {
+                perPile[p] += CurDeal.GetTop(CellKind::Home, p) + 1;
+                for (int id : pileCards(CellKind::Home, p))
+                    QCOMPARE(Controls().PicCards[num::Narrow16(id)].FaceMode(), 0);
+            }
+        }
+        // 10400 cards: 1/14 to each end pile, 1/7 to each inner one.
+        const double inner = 10400.0 / 7;
+        for (int p = 0; p < 8; ++p) {
+            const double share = perPile[p] / ((p == 0 || p == 7) ? inner / 2 : inner);
+            const QString what = QStringLiteral("pile %1: %2 cards").arg(p).arg(perPile[p]);
+            QVERIFY2(share > 0.9 && share < 1.1, qPrintable(what));
+        }
+    }
+
     // Each card onto the pile of its suit.
     void dealBySuit_data()
     {
@@ -653,8 +746,8 @@ private slots:
         d.goalPiles = 4;
         d.piles = 10;
         d.homeCards = 10;
-        d.wastePiles = 1;
-        d.wasteCards = 1;
+        d.wastePiles = 2;
+        d.wasteCards = 2;
         d.resPiles = 4;
         d.resCards = 6;
         d.apply();
@@ -672,18 +765,24 @@ private slots:
         QCOMPARE(w.picture, BlankMarker);
         QCOMPARE(w.left, double(CurGame.GetCordX(CellKind::Waste, 0, 0)));
         QCOMPARE(w.top, double(CurGame.GetCordY(CellKind::Waste, 0, 0)));
+        // One waste marker, whatever the number of waste piles.
+        QCOMPARE(Controls().PicWaste.Count(), int16_t(1));
 
+        const int repaintsBefore = f.surface.repaints;
         dealRest();
+        // Every card is animated through three steps, then placed.
+        QCOMPARE(f.surface.repaints - repaintsBefore, (2 + 6 + 10) * 4);
         QCOMPARE(pileCards(CellKind::Waste, 0), QList<int>{51});
-        QCOMPARE(pileCards(CellKind::Res, 0), (QList<int>{50, 46}));
-        QCOMPARE(pileCards(CellKind::Res, 1), (QList<int>{49, 45}));
-        QCOMPARE(pileCards(CellKind::Res, 2), QList<int>{48});
-        QCOMPARE(pileCards(CellKind::Res, 3), QList<int>{47});
-        for (int16_t id = 35; id <= 51; ++id)
+        QCOMPARE(pileCards(CellKind::Waste, 1), QList<int>{50});
+        QCOMPARE(pileCards(CellKind::Res, 0), (QList<int>{49, 45}));
+        QCOMPARE(pileCards(CellKind::Res, 1), (QList<int>{48, 44}));
+        QCOMPARE(pileCards(CellKind::Res, 2), QList<int>{47});
+        QCOMPARE(pileCards(CellKind::Res, 3), QList<int>{46});
+        for (int16_t id = 34; id <= 51; ++id)
             QCOMPARE(Controls().PicCards[id].FaceMode(), 0);
         for (int16_t p = 0; p < 10; ++p)
-            QCOMPARE(pileCards(CellKind::Home, p), QList<int>{44 - p});
-        QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(34));
+            QCOMPARE(pileCards(CellKind::Home, p), QList<int>{43 - p});
+        QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(33));
         const QString slotError = checkSlots(f.surface);
         QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
     }
@@ -692,30 +791,34 @@ private slots:
     void loadAndUnload()
     {
         PlayFixture f;
-        dealGame(5, GameNumberValue(1));  // 104 cards, 10 piles, 4 goals, 6 reserve cells
         TableControls& c = Controls();
-        QCOMPARE(c.PicCards.Count(), int16_t(104));
-        QCOMPARE(c.PicRes.Count(), int16_t(6));
+        // "Double Simon" shows the STOP and the waste marker, "Meadow" reserve markers.
+        for (int16_t id : {int16_t(10), int16_t(19)}) {
+            dealGame(id, GameNumberValue(1));
+            QCOMPARE(c.PicCards.Count(), int16_t(104));
+            QVERIFY(f.surface.At({ControlArray::Stop, 0}).visible);
+            QVERIFY(f.surface.At(cardId(0)).visible);
 
-        mCards::UnloadTableControls();
-        const ControlArray arrays[] = {ControlArray::Cards, ControlArray::Home, ControlArray::Right,
-                                       ControlArray::Res, ControlArray::Waste, ControlArray::Stop};
-        for (ControlArray a : arrays) {
-            QCOMPARE(f.surface.CountElements(a), int16_t(1));
-            QVERIFY(!f.surface.At({a, 0}).visible);
+            mCards::UnloadTableControls();
+            const ControlArray arrays[] = {ControlArray::Cards, ControlArray::Home, ControlArray::Right,
+                                           ControlArray::Res, ControlArray::Waste, ControlArray::Stop};
+            for (ControlArray a : arrays) {
+                QCOMPARE(f.surface.CountElements(a), int16_t(1));
+                QVERIFY(!f.surface.At({a, 0}).visible);
+            }
+            QCOMPARE(c.PicCards.Count(), int16_t(1));
+            QCOMPARE(c.PicHome.Count(), int16_t(1));
+            QCOMPARE(c.PicRight.Count(), int16_t(1));
+            QCOMPARE(c.PicRes.Count(), int16_t(1));
+            QCOMPARE(c.PicWaste.Count(), int16_t(1));
+            const sgCard& card0 = c.PicCards[0];
+            QCOMPARE(card0.Cell(), int16_t(0));
+            QCOMPARE(card0.Pile(), int16_t(0));
+            QCOMPARE(card0.Pos(), int16_t(0));
+            QCOMPARE(card0.Suit(), int16_t(0));
+            QCOMPARE(card0.Num(), int16_t(0));
+            QCOMPARE(card0.Suitpile(), int16_t(0));
         }
-        QCOMPARE(c.PicCards.Count(), int16_t(1));
-        QCOMPARE(c.PicHome.Count(), int16_t(1));
-        QCOMPARE(c.PicRight.Count(), int16_t(1));
-        QCOMPARE(c.PicRes.Count(), int16_t(1));
-        QCOMPARE(c.PicWaste.Count(), int16_t(1));
-        const sgCard& card0 = c.PicCards[0];
-        QCOMPARE(card0.Cell(), int16_t(0));
-        QCOMPARE(card0.Pile(), int16_t(0));
-        QCOMPARE(card0.Pos(), int16_t(0));
-        QCOMPARE(card0.Suit(), int16_t(0));
-        QCOMPARE(card0.Num(), int16_t(0));
-        QCOMPARE(card0.Suitpile(), int16_t(0));
 
         mGames::LoadGame(26);  // "Single Spider": 52 cards, 7 piles, 4 goals, no reserve
         mCards::LoadTableControls();

@@ -6,39 +6,11 @@
 #include "play_fixture.h"
 #include "test_registry.h"
 
-#include <QStringList>
 #include <QTest>
 
 using namespace deal_test;
 
 namespace {
-
-// "4*7/3 6/0": four piles of 7 cards, the first 3 face down, then a pile of
-// 6 cards all face up.
-QList<PileShape> parseShape(const QString& text)
-{
-    QList<PileShape> shape;
-    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QString rest = token;
-        int times = 1;
-        if (rest.contains(QLatin1Char('*'))) {
-            times = rest.section(QLatin1Char('*'), 0, 0).toInt();
-            rest = rest.section(QLatin1Char('*'), 1);
-        }
-        const PileShape s{rest.section(QLatin1Char('/'), 0, 0).toInt(), rest.section(QLatin1Char('/'), 1).toInt()};
-        for (int i = 0; i < times; ++i)
-            shape << s;
-    }
-    return shape;
-}
-
-QString describe(const QList<PileShape>& shape)
-{
-    QStringList parts;
-    for (const PileShape& s : shape)
-        parts << QStringLiteral("%1/%2").arg(s.cards).arg(s.down);
-    return parts.join(QLatin1Char(' '));
-}
 
 constexpr int SuitsMarker = 214;
 constexpr int AceMarker = 201;

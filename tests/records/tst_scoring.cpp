@@ -1,0 +1,408 @@
+#include "catalogue/games.h"
+#include "play/card_controls.h"
+#include "play/game_flow.h"
+#include "play/game_state.h"
+#include "play/move_log.h"
+#include "play/pile_store.h"
+#include "play_fixture.h"
+#include "records/scoring.h"
+#include "records/settings_store.h"
+#include "settings_sandbox.h"
+#include "test_registry.h"
+
+#include <QDateTime>
+#include <QTest>
+#include <limits>
+
+namespace {
+
+using namespace CellKind;
+
+constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
+constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
+
+const QDateTime Start(QDate(2024, 3, 31), QTime(0, 30), Qt::UTC);
+
+// A play state with a clock of its own and a store in a fresh folder.
+struct ScoreFixture {
+    ScoreFixture() { mFunc::SetClock([this] { return now; }); }
+    ~ScoreFixture() { mFunc::SetClock({}); }
+    ScoreFixture(const ScoreFixture&) = delete;
+    ScoreFixture& operator=(const ScoreFixture&) = delete;
+
+    // A Spider-family table of 104 cards, all face down on the stock, with
+    // `goalCards` of them dealt onto goal piles 0 to 3 in turn.
+    void table(int goalCards)
+    {
+        CurGame.Base(QStringLiteral("Test"), 11550, 200, 104);
+        CurGame.Home(10, 1, 44, false, 1, true, 0, 1640, 1165, 250, 20, 0, 0, 0, 1, 2, 0);
+        CurGame.Goal(8, 2, 0, 13, false, 2130, 0, 1115);
+        CurGame.Stock(1, 1, 1, 532, 0, 30);
+        CurGame.Waste(1, 532, 1500, 0, 0, 30);
+        CurGame.Ext(QStringLiteral("Spider"), true, -1);
+        CurDeal.Init(GameNumberValue(1.0));
+        for (int16_t id = 0; id < 104; ++id) {
+            if (!Controls().PicCards.Exists(id))
+                Controls().PicCards.Load(id);
+            // Ranks that never make a run.
+            Controls().PicCards[id].SetValue(CardSuit::Clubs, int16_t(1 + id % 12), 3);
+            CurDeal.MoveCard(id, Stock, 0, id, MoveMode::MoveDeal, 0, 0, 1);
+        }
+        for (int i = 0; i < goalCards; ++i) {
+            const int16_t g = int16_t(i % 4);
+            CurDeal.MoveCard(CurDeal.GetTopPicID(Stock, 0), Goal, g, int16_t(CurDeal.GetTop(Goal, g) + 1),
+                             MoveMode::MoveDeal, 0, 0, 0);
+        }
+    }
+
+    // Logged moves of the stock's top card onto tableau pile 1.
+    static void play(int moves)
+    {
+        for (int i = 0; i < moves; ++i)
+            CurDeal.MoveCard(CurDeal.GetTopPicID(Stock, 0), Home, 1, int16_t(CurDeal.GetTop(Home, 1) + 1),
+                             MoveMode::MoveNormal, 0, 0, 0);
+    }
+
+    // A game in progress for `seconds`.
+    void running(qint64 seconds, int16_t inProgress = -1)
+    {
+        mGen::GameInProgress = inProgress;
+        mGen::GameStartTime = Start;
+        now = Start.addSecs(seconds);
+    }
+
+    PlayFixture play_;
+    SettingsSandbox sandbox;
+    QDateTime now = Start;
+};
+
+struct Counts {
+    int games = 0;
+    int wins = 0;
+    qint64 score = 0;
+    qint64 moves = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+char* toString(const Counts& c)
+{
+    return QTest::toString(QStringLiteral("games %1 wins %2 score %3 moves %4")
+                               .arg(c.games).arg(c.wins).arg(c.score).arg(c.moves));
+}
+
+Counts countsOf(PlayerSlot s)
+{
+    return {Registry.GetPlayerGames(s), Registry.GetPlayerWin(s), Registry.GetPlayerScore(s),
+            Registry.GetPlayerMoves(s)};
+}
+
+void setCounts(PlayerSlot s, const Counts& c)
+{
+    Registry.SetPlayerGames(s, int16_t(c.games));
+    Registry.SetPlayerWin(s, int16_t(c.wins));
+    Registry.SetPlayerScore(s, int32_t(c.score));
+    Registry.SetPlayerMoves(s, int32_t(c.moves));
+}
+
+QString playerText(const QString& key)
+{
+    return SettingsSandbox::readText(QStringLiteral("Players"), key).value_or(QStringLiteral("<missing>"));
+}
+
+QString dataText(const QString& key)
+{
+    return SettingsSandbox::readText(QStringLiteral("Data"), key).value_or(QStringLiteral("<missing>"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Counts)
+
+class TestScoring : public QObject {
+    Q_OBJECT
+private slots:
+    // 10 points a foundation card, less a third of a point a second, rounded.
+    void runningScore_data()
+    {
+        QTest::addColumn<int>("goalCards");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<int>("score");
+        QTest::newRow("0 s") << 0 << qint64(0) << 0;
+        QTest::newRow("1 s") << 0 << qint64(1) << 0;
+        QTest::newRow("2 s") << 0 << qint64(2) << -1;
+        QTest::newRow("3 s") << 0 << qint64(3) << -1;
+        QTest::newRow("4 s") << 0 << qint64(4) << -1;
+        QTest::newRow("5 s") << 0 << qint64(5) << -2;
+        QTest::newRow("13 cards, 100 s") << 13 << qint64(100) << 97;
+        QTest::newRow("52 cards, 600 s") << 52 << qint64(600) << 320;
+        QTest::newRow("104 cards, 300 s") << 104 << qint64(300) << 940;
+        // 32768 points lost exactly, then beyond the 16-bit range.
+        QTest::newRow("98304 s") << 0 << qint64(98304) << -32768;
+        QTest::newRow("200000 s") << 0 << qint64(200000) << -32768;
+        QTest::newRow("68 years") << 104 << qint64(Max32) << -32768;
+        // A clock set back before the start counts no time.
+        QTest::newRow("clock set back") << 13 << qint64(-100) << 130;
+    }
+    void runningScore()
+    {
+        QFETCH(int, goalCards);
+        QFETCH(qint64, seconds);
+        QFETCH(int, score);
+        ScoreFixture f;
+        f.table(goalCards);
+        QCOMPARE(CurDeal.TotalGoalCards(), int16_t(goalCards));
+        f.running(seconds);
+        try {
+            QCOMPARE(mScore::CurrentScore(), int16_t(score));
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
+
+    // Only a game in progress (exactly -1) has a score.
+    void noGameNoScore_data()
+    {
+        QTest::addColumn<int>("inProgress");
+        QTest::newRow("no game") << 0;
+        QTest::newRow("not exactly -1") << 1;
+    }
+    void noGameNoScore()
+    {
+        QFETCH(int, inProgress);
+        ScoreFixture f;
+        f.table(52);
+        f.running(600, int16_t(inProgress));
+        QCOMPARE(mScore::CurrentScore(), int16_t(0));
+    }
+
+    // One game more, a win only for Won 1, the running score and the moves up
+    // to the log position; the other slots and the game are left alone.
+    void recordGame_data()
+    {
+        QTest::addColumn<int>("won");
+        QTest::addColumn<int>("goalCards");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<Counts>("added");
+        QTest::newRow("not won, slow start") << 0 << 0 << 10 << Counts{1, 0, -3, 2};
+        QTest::newRow("won") << 1 << 13 << 100 << Counts{1, 1, 97, 2};
+        QTest::newRow("Won -1") << -1 << 13 << 100 << Counts{1, 0, 97, 2};
+        QTest::newRow("Won 2") << 2 << 0 << 10 << Counts{1, 0, -3, 2};
+    }
+    void recordGame()
+    {
+        QFETCH(int, won);
+        QFETCH(int, goalCards);
+        QFETCH(int, seconds);
+        QFETCH(Counts, added);
+        ScoreFixture f;
+        QVERIFY(f.sandbox.isValid());
+        Registry.SetPlayerName(1, QStringLiteral("Ann"));
+        Registry.SetPlayerName(2, QStringLiteral("Bo"));
+        const Counts before{5, 2, 100, 40};
+        setCounts(1, before);
+        setCounts(2, {7, 7, 7, 7});
+        f.table(goalCards);
+        f.play(3);
+        int16_t speed = 0;
+        QVERIFY(TransLog.Undo(speed));
+        QCOMPARE(TransLog.GetTransID(), int16_t(2));
+        f.running(seconds);
+        const int16_t lastTrans = TransLog.LastTrans();
+
+        mScore::RecordGameResult(int16_t(won));
+
+        QCOMPARE(countsOf(1), (Counts{before.games + added.games, before.wins + added.wins,
+                                      before.score + added.score, before.moves + added.moves}));
+        QCOMPARE(countsOf(2), (Counts{7, 7, 7, 7}));
+        QCOMPARE(Registry.GetPlayerName(1), QStringLiteral("Ann"));
+        QCOMPARE(mGen::GameInProgress, int16_t(-1));
+        QCOMPARE(TransLog.LastTrans(), lastTrans);
+        QCOMPARE(CurDeal.TotalGoalCards(), int16_t(goalCards));
+    }
+
+    // A current slot that is free still gets the game; the counts wait there.
+    void freeCurrentSlot()
+    {
+        ScoreFixture f;
+        Registry.SetPlayerName(1, QStringLiteral("Ann"));
+        setCounts(1, {1, 1, 1, 1});
+        setCounts(4, {3, 1, -50, 9});
+        Registry.SetCurPlayerInx(QStringLiteral("4"));
+        f.table(0);
+        f.running(10);
+
+        mScore::RecordGameResult(0);
+
+        QCOMPARE(countsOf(4), (Counts{4, 1, -53, 9}));
+        QCOMPARE(countsOf(1), (Counts{1, 1, 1, 1}));
+        QCOMPARE(Registry.GetPlayerName(4), QString());
+        QCOMPARE(mScore::CurrentPlayerName(), QString());
+    }
+
+    // A CurPlayerInx that names no slot 1 to 10 reads as slot 1; a number
+    // with a fraction is rounded as every stored number is.
+    void currentSlot_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("missing") << QString() << 1;
+        QTest::newRow("abc") << "abc" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("11") << "11" << 1;
+        QTest::newRow("-3") << "-3" << 1;
+        QTest::newRow("70000") << "70000" << 1;
+        QTest::newRow("10") << "10" << 10;
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow("3.5") << "3.5" << 4;
+    }
+    void currentSlot()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, slot);
+        ScoreFixture f;
+        for (PlayerSlot s = 1; s <= 10; ++s)
+            Registry.SetPlayerName(s, QStringLiteral("P%1").arg(s));
+        if (!stored.isNull())
+            SettingsSandbox::writeText(QStringLiteral("Data"), QStringLiteral("CurPlayerInx"), stored);
+        f.table(0);
+        f.running(0);
+
+        QCOMPARE(mScore::CurrentPlayerSlot(), PlayerSlot(slot));
+        QCOMPARE(mScore::CurrentPlayerName(), QStringLiteral("P%1").arg(slot));
+        try {
+            mScore::RecordGameResult(0);
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        for (PlayerSlot s = 1; s <= 10; ++s)
+            QCOMPARE(Registry.GetPlayerGames(s), int16_t(s == slot ? 1 : 0));
+        // The stored text itself is not rewritten.
+        QCOMPARE(dataText(QStringLiteral("CurPlayerInx")), stored.isNull() ? QStringLiteral("<missing>") : stored);
+    }
+
+    // Totals at the end of their width stay there.
+    void heldTotals_data()
+    {
+        QTest::addColumn<Counts>("before");
+        QTest::addColumn<int>("won");
+        QTest::addColumn<int>("goalCards");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<Counts>("after");
+        QTest::newRow("at the top") << Counts{32767, 32767, Max32, Max32} << 1 << 13 << 100
+                                    << Counts{32767, 32767, Max32, Max32};
+        QTest::newRow("score at the bottom, a very long game")
+            << Counts{0, 0, Min32, Max32 - 1} << 0 << 0 << 200000 << Counts{1, 0, Min32, Max32};
+    }
+    void heldTotals()
+    {
+        QFETCH(Counts, before);
+        QFETCH(int, won);
+        QFETCH(int, goalCards);
+        QFETCH(int, seconds);
+        QFETCH(Counts, after);
+        ScoreFixture f;
+        setCounts(1, before);
+        f.table(goalCards);
+        f.play(2);
+        f.running(seconds);
+        try {
+            mScore::RecordGameResult(int16_t(won));
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(countsOf(1), after);
+    }
+
+    // On a store with no player, slot 1 becomes "Player 1" with ID 100 and
+    // counts 0 (also over counts left by a freed slot); the current player
+    // is not written, its default names slot 1.
+    void defaultPlayer_data()
+    {
+        QTest::addColumn<bool>("staleCounts");
+        QTest::newRow("empty store") << false;
+        QTest::newRow("freed slot 1 with counts") << true;
+    }
+    void defaultPlayer()
+    {
+        QFETCH(bool, staleCounts);
+        ScoreFixture f;
+        if (staleCounts) {
+            Registry.SetPlayerName(1, QString());
+            setCounts(1, {9, 4, -700, 300});
+        }
+        QCOMPARE(mScore::PlayerCount(), int16_t(0));
+
+        mScore::EnsureDefaultPlayer();
+
+        QCOMPARE(playerText(QStringLiteral("PlayerName1")), QStringLiteral("Player 1"));
+        QCOMPARE(playerText(QStringLiteral("PlayerUID1")), QStringLiteral("100"));
+        for (const char* key : {"PlayerGames1", "PlayerWin1", "PlayerScore1", "PlayerMoves1"})
+            QCOMPARE(playerText(QLatin1String(key)), QStringLiteral("0"));
+        QCOMPARE(dataText(QStringLiteral("CurPlayerInx")), QStringLiteral("<missing>"));
+        QCOMPARE(mScore::PlayerCount(), int16_t(1));
+        QCOMPARE(mScore::CurrentPlayerName(), QStringLiteral("Player 1"));
+
+        // A second call finds the player.
+        Registry.SetPlayerGames(1, 3);
+        mScore::EnsureDefaultPlayer();
+        QCOMPARE(Registry.GetPlayerGames(1), int16_t(3));
+    }
+
+    // Any player in any slot, even a name of blanks, leaves the store alone.
+    void existingPlayer_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slot 7") << 7 << "Cy";
+        QTest::newRow("blanks in slot 10") << 10 << "  ";
+    }
+    void existingPlayer()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        ScoreFixture f;
+        Registry.SetPlayerName(PlayerSlot(slot), name);
+
+        mScore::EnsureDefaultPlayer();
+
+        QCOMPARE(mScore::PlayerCount(), int16_t(1));
+        QCOMPARE(playerText(QStringLiteral("PlayerName1")), QStringLiteral("<missing>"));
+        QCOMPARE(playerText(QStringLiteral("PlayerUID1")), QStringLiteral("<missing>"));
+        QCOMPARE(mScore::CurrentPlayerName(), QString());
+    }
+
+    void playerCount()
+    {
+        ScoreFixture f;
+        for (int s : {1, 4, 10})
+            Registry.SetPlayerName(PlayerSlot(s), QStringLiteral("P%1").arg(s));
+        Registry.SetPlayerName(5, QString());
+        QCOMPARE(mScore::PlayerCount(), int16_t(3));
+        for (PlayerSlot s = 1; s <= 10; ++s)
+            Registry.SetPlayerName(s, QStringLiteral("P%1").arg(s));
+        QCOMPARE(mScore::PlayerCount(), int16_t(10));
+    }
+
+    // The four counts become 0; name and ID stay.
+    void resetStats()
+    {
+        ScoreFixture f;
+        Registry.SetPlayerName(5, QStringLiteral("Di"));
+        Registry.SetPlayerUID(5, 4321);
+        setCounts(5, {8, 3, -12, 77});
+        setCounts(6, {1, 1, 1, 1});
+
+        mScore::ResetPlayerStats(5);
+
+        QCOMPARE(countsOf(5), Counts{});
+        for (const char* key : {"PlayerGames5", "PlayerWin5", "PlayerScore5", "PlayerMoves5"})
+            QCOMPARE(playerText(QLatin1String(key)), QStringLiteral("0"));
+        QCOMPARE(Registry.GetPlayerName(5), QStringLiteral("Di"));
+        QCOMPARE(Registry.GetPlayerUID(5), int16_t(4321));
+        QCOMPARE(countsOf(6), (Counts{1, 1, 1, 1}));
+    }
+};
+
+TAVRENNE_TEST(TestScoring)
+#include "tst_scoring.moc"

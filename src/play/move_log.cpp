@@ -1,5 +1,6 @@
 #include "play/move_log.h"
 
+#include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/card_controls.h"
 #include "play/pile_store.h"
@@ -20,6 +21,19 @@ void setFace(int16_t PicID, int32_t FaceMode) { Controls().PicCards[PicID].SetFa
 int16_t cardUnder(const TransRecord& R)
 {
     return CurDeal.GetPicID(R.FromCell, R.FromPile, num::Narrow16(R.FromPos - 1));
+}
+
+bool faceDown(int16_t PicID) { return Controls().PicCards[PicID].FaceMode() == 1; }
+
+// The moved tableau cards, from the moved one upward, that lie face down.
+int16_t faceDownRun(const TransRecord& R)
+{
+    if (R.FromCell != CellKind::Home || !faceDown(R.PicID))
+        return 0;
+    int16_t n = 1;
+    while (n <= R.mCards && faceDown(CurDeal.GetPicID(R.FromCell, R.FromPile, num::Narrow16(R.FromPos + n))))
+        n = num::Narrow16(n + 1);
+    return n;
 }
 } // namespace
 
@@ -54,6 +68,7 @@ void cTrans::SaveTrans(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos
     r.mCards = mCards;
     r.tMod = tMod;
     r.Multi = m_MultiFlag;
+    r.FaceDown = faceDownRun(r);
     if (m_MultiFlag == 1)
         m_GroupSaved = true;
 }
@@ -97,6 +112,19 @@ bool cTrans::Undo(int16_t& Speed)
             return true;  // the move ended the game: this is a new log now
         if (R.tMod == MoveMode::MoveFromFaceDown)
             setFace(R.PicID, 1);
+        if (R.FaceDown > 0) {
+            // The cards that lay face down lie so again. A card's place
+            // depends on the face-down cards below it, so each card above
+            // the moved one is placed again, bottom first, on the faces
+            // below it as they now are.
+            setFace(R.PicID, 1);
+            for (int16_t i = 1; i <= R.mCards && m_Serial == serial; ++i)
+                CurDeal.MoveCard(CurDeal.GetPicID(R.FromCell, R.FromPile, num::Narrow16(R.FromPos + i)), R.FromCell,
+                                 R.FromPile, num::Narrow16(R.FromPos + i), MoveMode::MoveReplay, 0, 0,
+                                 i < R.FaceDown ? 1 : 0);
+            if (m_Serial != serial)
+                return true;
+        }
         m_CurTrans = num::Narrow16(m_CurTrans - 1);
         if (m_CurTrans < 1 || m_TransList[size_t(m_CurTrans)].Multi != 1)
             return true;

@@ -17,6 +17,10 @@ struct TransRecord {
     int16_t mCards = 0;     // cards above it that moved with it, to DPos + 1 upward
     int32_t tMod = 0;       // MoveMode as the move primitive finally used it: 0, 1 or 3
     int16_t Multi = 0;      // 1 inside a group except on its last record, else 0
+    // A run is lifted by its values, face-down cards too, and lands face up:
+    // how many of the moved cards, from the moved one upward, lay face down
+    // in the tableau. Undo turns them down again.
+    int16_t FaceDown = 0;
 
     bool operator==(const TransRecord&) const = default;
 };

@@ -232,8 +232,10 @@ DropCase dropScene(const QString& name, std::unique_ptr<Scene>& scene)
         return {id, x, y};
     }
     if (name.startsWith(QLatin1String("spider/own pile"))) {
+        if (name.contains(QLatin1String("any card")))  // the top card of a pile takes itself
+            CurGame.Home(10, BuildOrder::AnyCard, 44, false, 1, true, 0, 1640, 1165, 250, 20, 0, 0, 0, 1, 2, 10);
         const int16_t id = scene->put(Home, 2, S, Eight);  // on the Nine of pile 2
-        const double dx = name.endsWith(QLatin1String("alone")) ? 50
+        const double dx = name.contains(QLatin1String("alone")) ? 50
                           : name.endsWith(QLatin1String("takes it")) ? 300 : -300;
         return {id, leftOf(id) + dx, topOf(id) + 30};
     }
@@ -307,6 +309,12 @@ DropCase dropScene(const QString& name, std::unique_ptr<Scene>& scene)
             const auto [x, y] = atTop(4);
             return {id, x, y};
         }
+        if (name.contains(QLatin1String("own foundation"))) {
+            CurGame.Goal(8, BuildOrder::AnyCard, 0, 13, false, 2130, 0, 1115);
+            scene->fullSuit(0, S, Five);
+            const int16_t id = CurDeal.GetTopPicID(Goal, 0);
+            return {id, leftOf(id) + 40, topOf(id) + 20};
+        }
         if (name.contains(QLatin1String("onto an Ace")))
             scene->put(Goal, 0, S, Ace);
         const int16_t id = name.contains(QLatin1String("Ace onto")) ? scene->put(Home, 6, H, Ace)
@@ -364,6 +372,8 @@ private slots:
         QTest::newRow("reserve card") << "reserve" << -1 << 0;
         QTest::newRow("top foundation card") << "goal top" << -1 << 0;
         QTest::newRow("foundation card under the top one") << "goal under" << 0 << 0;
+        QTest::newRow("face-up stock: the top card") << "stock top" << -1 << 0;
+        QTest::newRow("face-up stock: a card under the top one") << "stock under" << 0 << 0;
     }
     void press()
     {
@@ -395,6 +405,11 @@ private slots:
                 pressed = scene == QLatin1String("waste top") ? top : under;
             } else if (scene == QLatin1String("reserve")) {
                 pressed = s.put(Res, 0, C, Queen);
+            } else if (scene.startsWith(QLatin1String("stock"))) {
+                // No game type has a face-up stock: its cards are lifted like waste cards.
+                CurGame.Stock(1, StockKind::StockFaceUp, StockAction::StockDealRow, 532, 0, 30);
+                const bool top = scene == QLatin1String("stock top");
+                pressed = CurDeal.GetPicID(Stock, 0, top ? CurDeal.GetTop(Stock, 0) : int16_t(0));
             } else {
                 const int16_t under = s.put(Goal, 0, S, Ace);
                 const int16_t top = s.put(Goal, 0, S, Two);
@@ -429,7 +444,7 @@ private slots:
         // Followers come back at fixed spacings, not at their slots' (a face-down card spaces closer).
         const std::vector<int16_t> followers(lifted.size() > 1 ? lifted.begin() + 1 : lifted.end(), lifted.end());
         QCOMPARE(int(mFunc::Dragging), 0);
-        QCOMPARE(TableState::take(followers), TableState(before).withoutPlaceOf(followers));
+        QCOMPARE(TableState::take(followers), before.withoutPlaceOf(followers));
     }
 
     // A lifted run follows the pointer with fixed spacings, whatever the
@@ -509,6 +524,7 @@ private slots:
         row("spider/overlap alone: the first overlapping pile that takes it", Home, 2);
         row("spider/overlap alone: a refusing pile is passed over", Home, 3);
         row("spider/own pile alone", -1, 0);
+        row("spider/own pile alone, its top card would take it (any card)", -1, 0);
         row("spider/own pile and a neighbour that takes it", Home, 3);
         row("spider/own pile and a neighbour that refuses", -1, 0);
         row("spider/any card onto an empty pile", Home, 3);
@@ -530,6 +546,7 @@ private slots:
         row("spider goals/same-suit Two onto an Ace", Goal, 0);
         row("spider goals/Two of another suit onto an Ace", -1, 0);
         row("spider goals/foundation card back onto the tableau", Home, 4);
+        row("spider goals/own foundation, its top card would take it (any card)", -1, 0);
         row("vertical scorpion/Jack onto twelve cards", Goal, 0);
         row("vertical scorpion/Queen onto a full foundation", -1, 0);
     }
@@ -599,11 +616,11 @@ private slots:
         QTest::addColumn<int>("overlap");
         QTest::addColumn<bool>("over");
         // Left 1000 gives the centre X 1532, Left 1001 gives 1534.
-        QTest::newRow("Left 1000: centre 1532 inside a slot ending at 1533") << 468 << 2000 << 1000 << 2000 << 0 << true;
+        QTest::newRow("Left 1000: centre 1532 inside a slot to 1533") << 468 << 2000 << 1000 << 2000 << 0 << true;
         QTest::newRow("Left 1000: centre 1532 on a slot's right edge") << 467 << 2000 << 1000 << 2000 << 0 << false;
         QTest::newRow("Left 1000: centre 1532 on a slot's left edge") << 1532 << 2000 << 1000 << 2000 << 0 << false;
-        QTest::newRow("Left 1000: centre 1532 just inside the left edge") << 1531 << 2000 << 1000 << 2000 << 0 << true;
-        QTest::newRow("Left 1001: centre 1534 inside a slot ending at 1535") << 470 << 2000 << 1001 << 2000 << 0 << true;
+        QTest::newRow("Left 1000: centre 1532 inside the left edge") << 1531 << 2000 << 1000 << 2000 << 0 << true;
+        QTest::newRow("Left 1001: centre 1534 inside a slot to 1535") << 470 << 2000 << 1001 << 2000 << 0 << true;
         QTest::newRow("Left 1001: centre 1534 on a slot's right edge") << 469 << 2000 << 1001 << 2000 << 0 << false;
         QTest::newRow("Left 1001: centre 1534 on a slot's left edge") << 1534 << 2000 << 1001 << 2000 << 0 << false;
         QTest::newRow("centre Y on the top edge") << 1000 << 2000 << 1000 << 1280 << 0 << false;

@@ -565,7 +565,9 @@ private slots:
         mGen::GameInProgress = -1;
         mGen::CheckWin();
         QCOMPARE(f.hooks.wins, 0);
+        mGen::GameInProgress = 0;  // the move itself checks no win then
         lay(Goal, 0, CardSuit::Hearts, 12);
+        mGen::GameInProgress = -1;
         mGen::CheckWin();
         QCOMPARE(f.hooks.wins, 1);
         QCOMPARE(f.hooks.progressAtWin, -1);

@@ -220,6 +220,24 @@ private slots:
         QCOMPARE(CurDeal.TotalGoalCards(), int16_t(goalCards));
     }
 
+    // A game of more moves than the 16-bit move count shows is recorded in full.
+    void longMoveLog()
+    {
+        ScoreFixture f;
+        f.table(0);
+        f.play(1);
+        const int16_t id = CurDeal.GetTopPicID(Home, 1);
+        for (int i = 1; i < 33000; ++i)
+            CurDeal.MoveCard(id, Home, int16_t(1 + i % 2), 0, MoveMode::MoveNormal, 0, 0, 0);
+        QCOMPARE(TransLog.GetTransID(), int16_t(32767));
+        QCOMPARE(TransLog.MoveCount(), 33000);
+        f.running(0);
+
+        mScore::RecordGameResult(0);
+
+        QCOMPARE(Registry.GetPlayerMoves(1), 33000);
+    }
+
     // A current slot that is free still gets the game; the counts wait there.
     void freeCurrentSlot()
     {

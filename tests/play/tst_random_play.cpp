@@ -192,7 +192,6 @@ std::vector<Move> legalMoves()
             const int16_t above = num::Narrow16(top - pos);
             if (above > 0 && !mFunc::IsMovableRun(card, above))
                 break;  // a run from lower down holds this pair too
-            if (Controls().PicCards[card].FaceMode() == 1 && qEnvironmentVariableIsSet("NO_DOWN")) break;
             addDrops(moves, card, above, Home, pile);
         }
     }
@@ -216,6 +215,16 @@ QString moveText(const Move& m)
         .arg(cardName(m.card))
         .arg(c.Cell()).arg(c.Pile()).arg(c.Pos()).arg(m.above)
         .arg(m.cell).arg(m.pile).arg(m.pos);
+}
+
+int16_t gameId(const QString& name)
+{
+    for (int16_t id = FirstGameID; id <= LastGameID; ++id) {
+        mGames::LoadGame(id);
+        if (CurGame.Name() == name)
+            return id;
+    }
+    return 0;
 }
 
 // The deal of a game start, as mGen::StartGame lays it out, up to its first
@@ -242,6 +251,7 @@ class TestRandomPlay : public QObject {
 private slots:
     void randomPlayKeepsSlotsAndLog_data();
     void randomPlayKeepsSlotsAndLog();
+    void undoTurnsALiftedFaceDownRunDownAgain();
 };
 
 void TestRandomPlay::randomPlayKeepsSlotsAndLog_data()
@@ -307,23 +317,20 @@ void TestRandomPlay::randomPlayKeepsSlotsAndLog()
     std::mt19937 rng(static_cast<uint32_t>(seed));
     const auto chance = [&rng](uint32_t percent) { return rng() % 100 < percent; };
     const int16_t speeds[] = {0, 0, 0, 0, 0, 2, 3, 5};
-    int runsToGoal = 0;
 
     for (int step = 0; step < Steps && CurDeal.TotalGoalCards() != CurGame.TotalCards(); ++step) {
         int16_t speed = speeds[rng() % std::size(speeds)];
         const int16_t before = TransLog.CurTrans();
-        if (TransLog.UndoPossible() && chance(10)) {
+        std::vector<Move> moves = legalMoves();
+        if (TransLog.UndoPossible() && (moves.empty() || chance(10))) {
             actions << QStringLiteral("%1: undo at %2").arg(step).arg(before);
             QVERIFY(TransLog.Undo(speed));
         } else if (TransLog.RedoPossible() && chance(8)) {
             actions << QStringLiteral("%1: redo at %2").arg(step).arg(before);
             QVERIFY(TransLog.Redo(speed));
         } else {
-            const std::vector<Move> moves = legalMoves();
-            if (moves.empty()) {
-                actions << QStringLiteral("%1: no move left").arg(step);
+            if (moves.empty())
                 break;
-            }
             // Mostly moves that arrange cards, so that runs complete now and then.
             std::vector<Move> arranging;
             for (const Move& m : moves)
@@ -332,7 +339,6 @@ void TestRandomPlay::randomPlayKeepsSlotsAndLog()
             const std::vector<Move>& pool = !arranging.empty() && chance(70) ? arranging : moves;
             const Move m = pool[rng() % pool.size()];
             actions << QStringLiteral("%1: %2").arg(step).arg(moveText(m));
-            const int16_t goalBefore = CurDeal.TotalGoalCards();
             if (m.stock && CurGame.StockMove() == StockAction::StockDealRow)
                 mPlay::DealRow();
             else if (m.stock)
@@ -340,8 +346,6 @@ void TestRandomPlay::randomPlayKeepsSlotsAndLog()
             else
                 CurDeal.MoveCard(m.card, m.cell, m.pile, m.pos, MoveMode::MoveNormal, speed, m.above, 0);
             CHECK_STEP(TransLog.CurTrans() > before, QStringLiteral("the move was not logged"));
-            if (CurDeal.TotalGoalCards() >= goalBefore + 13)
-                ++runsToGoal;
             // A new move drops the moves that were undone.
             seen.erase(seen.upper_bound(before), seen.end());
             seen[TransLog.CurTrans()] = layoutNow(f.surface);
@@ -368,7 +372,7 @@ void TestRandomPlay::randomPlayKeepsSlotsAndLog()
     const Layout last = layoutNow(f.surface);
     QVERIFY(seen.count(TransLog.CurTrans()) == 1);
     QCOMPARE(difference(seen[TransLog.CurTrans()], last), QString());
-    const int16_t moves = TransLog.GetTransID();
+    const int16_t moveCount = TransLog.GetTransID();
 
     speed = 0;
     TransLog.UndoAll(speed);
@@ -379,11 +383,48 @@ void TestRandomPlay::randomPlayKeepsSlotsAndLog()
 
     speed = 0;
     TransLog.RedoAll(speed);
-    QCOMPARE(TransLog.GetTransID(), moves);
+    QCOMPARE(TransLog.GetTransID(), moveCount);
     QVERIFY(!TransLog.RedoPossible());
     QCOMPARE(checkTable(f.surface), QString());
     QCOMPARE(difference(last, layoutNow(f.surface)), QString());
-    if (qEnvironmentVariableIsSet("STATS")) qInfo("runs %d moves %d won %d", runsToGoal, moves, hooks.wins);
+}
+
+// Under AnyCard every stack is a run, so a press on a face-down card lifts it
+// with the cards above it, and they land face up. Taking the move back puts
+// them down again where they lay; the pile's other cards keep their places.
+void TestRandomPlay::undoTurnsALiftedFaceDownRunDownAgain()
+{
+    PlayFixture f;
+    SettingsSandbox sandbox;
+    QVERIFY(sandbox.isValid());
+    RecordingHooks hooks;
+    InstallWindowHooks(&hooks);
+    mGen::StartGame(gameId(QStringLiteral("Scorpion")), GameNumberValue(7.0));
+    QCOMPARE(TransLog.GetTransID(), int16_t(0));
+    // Pile 0 holds seven cards, the lowest three face down.
+    QCOMPARE(deal_test::tableauShape().value(0), (deal_test::PileShape{7, 3}));
+    const Layout before = layoutNow(f.surface);
+
+    const int16_t card = CurDeal.GetPicID(Home, 0, 1);
+    QVERIFY(mFunc::IsMovableRun(card, 5));
+    CurDeal.MoveCard(card, Home, 3, num::Narrow16(CurDeal.GetTop(Home, 3) + 1), MoveMode::MoveNormal, 0, 5, 0);
+    QCOMPARE(Controls().PicCards[card].FaceMode(), 0);
+    QCOMPARE(Controls().PicCards[CurDeal.GetPicID(Home, 0, 0)].FaceMode(), 0);
+    QCOMPARE(checkTable(f.surface), QString());
+    const Layout moved = layoutNow(f.surface);
+    const int16_t moveCount = TransLog.GetTransID();
+
+    int16_t speed = 0;
+    TransLog.UndoAll(speed);
+    QCOMPARE(checkTable(f.surface), QString());
+    QCOMPARE(difference(before, layoutNow(f.surface)), QString());
+    QCOMPARE(deal_test::tableauShape().value(0), (deal_test::PileShape{7, 3}));
+
+    speed = 0;
+    TransLog.RedoAll(speed);
+    QCOMPARE(TransLog.GetTransID(), moveCount);
+    QCOMPARE(checkTable(f.surface), QString());
+    QCOMPARE(difference(moved, layoutNow(f.surface)), QString());
 }
 
 TAVRENNE_TEST(TestRandomPlay)

@@ -25,14 +25,7 @@ void dealOneGame(int16_t id, double number)
 {
     mGames::LoadGame(id);
     mGen::GameNumber = GameNumberValue(number);
-    mCards::LoadTableControls();
-    mCards::ShuffleDeck();
-    mLoad::SetupGoals();
-    mLoad::ShowPileMarkers();
-    mLoad::FillStock();
-    mLoad::DealWaste();
-    mLoad::DealReserve();
-    mLoad::DealTableau();
+    mLoad::LayOutDeal();
 }
 
 // Argument: the game type, 1 to 35. Each iteration deals the next game number.

@@ -76,14 +76,7 @@ void dealGame(const QString& name, double number)
 
     mGames::LoadGame(gameId(name));
     mGen::GameNumber = GameNumberValue(number);
-    mCards::LoadTableControls();
-    mCards::ShuffleDeck();
-    mLoad::SetupGoals();
-    mLoad::ShowPileMarkers();
-    mLoad::FillStock();
-    mLoad::DealWaste();
-    mLoad::DealReserve();
-    mLoad::DealTableau();
+    mLoad::LayOutDeal();
     mPlay::AutoPlay();
     mGen::GameInProgress = -1;
 }

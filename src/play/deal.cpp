@@ -5,6 +5,7 @@
 #include "play/card_controls.h"
 #include "play/pile_store.h"
 #include "play/random_source.h"
+#include "play/shuffle.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ void UnloadTableControls()
 } // namespace mCards
 
 namespace mLoad {
+
+void LayOutDeal()
+{
+    mCards::LoadTableControls();
+    mCards::ShuffleDeck();
+    SetupGoals();
+    ShowPileMarkers();
+    FillStock();
+    DealWaste();
+    DealReserve();
+    DealTableau();
+}
 
 void ShowGoalMarker(int16_t Index, int16_t Pile, int32_t Mode)
 {

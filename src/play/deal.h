@@ -44,6 +44,12 @@ void UnloadTableControls();
 }
 
 namespace mLoad {
+// The deal of a game start, in its fixed order: loads the controls, shuffles
+// by mGen::GameNumber, sets up the foundations and the markers, stacks the
+// stock and deals the waste, the reserve and the tableau. The start then runs
+// automatic play once.
+void LayOutDeal();
+
 void SetupGoals();
 void ShowPileMarkers();
 void FillStock();

@@ -59,14 +59,7 @@ void StartGame(int16_t GameID, const GameNumberValue& Number)
         Registry.SetLastGameID(id);
         Window().SetTitle(WindowTitle());
 
-        mCards::LoadTableControls();
-        mCards::ShuffleDeck();
-        mLoad::SetupGoals();
-        mLoad::ShowPileMarkers();
-        mLoad::FillStock();
-        mLoad::DealWaste();
-        mLoad::DealReserve();
-        mLoad::DealTableau();
+        mLoad::LayOutDeal();
         mPlay::AutoPlay();
     }
 

@@ -48,9 +48,8 @@ inline void dealRest()
 // The whole deal of the definition in CurGame.
 inline void layOut(const GameNumberValue& number)
 {
-    shuffled(number);
-    markAndStack();
-    dealRest();
+    mGen::GameNumber = number;
+    mLoad::LayOutDeal();
 }
 
 inline void dealGame(int16_t id, const GameNumberValue& number)

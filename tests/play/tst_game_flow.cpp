@@ -12,6 +12,7 @@
 #include "records/scoring.h"
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
+#include "player_counts.h"
 #include "test_registry.h"
 
 #include <QDateTime>
@@ -83,25 +84,7 @@ struct Flow {
     QDateTime now = Start;
 };
 
-struct Counts {
-    int games = 0;
-    int wins = 0;
-    qint64 score = 0;
-    qint64 moves = 0;
-    bool operator==(const Counts&) const = default;
-};
-
-char* toString(const Counts& c)
-{
-    return QTest::toString(QStringLiteral("games %1 wins %2 score %3 moves %4")
-                               .arg(c.games).arg(c.wins).arg(c.score).arg(c.moves));
-}
-
-Counts record(PlayerSlot s = 1)
-{
-    return {Registry.GetPlayerGames(s), Registry.GetPlayerWin(s), Registry.GetPlayerScore(s),
-            Registry.GetPlayerMoves(s)};
-}
+Counts record(PlayerSlot s = 1) { return countsOf(s); }
 
 // Slot, face and value of every card.
 QStringList layout()
@@ -148,14 +131,7 @@ std::optional<DealtRun> findDealtRun()
     for (int n = 1; n <= 200; ++n) {
         mGames::LoadGame(VerticalScorpion);
         mGen::GameNumber = GameNumberValue(double(n));
-        mCards::LoadTableControls();
-        mCards::ShuffleDeck();
-        mLoad::SetupGoals();
-        mLoad::ShowPileMarkers();
-        mLoad::FillStock();
-        mLoad::DealWaste();
-        mLoad::DealReserve();
-        mLoad::DealTableau();
+        mLoad::LayOutDeal();
         std::optional<DealtRun> found;
         int aces = 0;
         for (int16_t p = 0; p < CurGame.Piles(Home); ++p) {

@@ -233,14 +233,7 @@ void dealWithoutAutoPlay(int16_t id, double number)
 {
     mGames::LoadGame(id);
     mGen::GameNumber = GameNumberValue(number);
-    mCards::LoadTableControls();
-    mCards::ShuffleDeck();
-    mLoad::SetupGoals();
-    mLoad::ShowPileMarkers();
-    mLoad::FillStock();
-    mLoad::DealWaste();
-    mLoad::DealReserve();
-    mLoad::DealTableau();
+    mLoad::LayOutDeal();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "records/scoring.h"
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
+#include "player_counts.h"
 #include "test_registry.h"
 
 #include <QDateTime>
@@ -76,25 +77,6 @@ struct ScoreFixture {
     QDateTime now = Start;
 };
 
-struct Counts {
-    int games = 0;
-    int wins = 0;
-    qint64 score = 0;
-    qint64 moves = 0;
-    bool operator==(const Counts&) const = default;
-};
-
-char* toString(const Counts& c)
-{
-    return QTest::toString(QStringLiteral("games %1 wins %2 score %3 moves %4")
-                               .arg(c.games).arg(c.wins).arg(c.score).arg(c.moves));
-}
-
-Counts countsOf(PlayerSlot s)
-{
-    return {Registry.GetPlayerGames(s), Registry.GetPlayerWin(s), Registry.GetPlayerScore(s),
-            Registry.GetPlayerMoves(s)};
-}
 
 void setCounts(PlayerSlot s, const Counts& c)
 {

@@ -167,3 +167,11 @@ inline QList<int> pileCards(int16_t cell, int16_t pile)
 }
 
 } // namespace deal_test
+
+// Fails the test with the checker's message when it reports a fault, e.g.
+// VERIFY_EMPTY(deal_test::checkSlots(f.surface)).
+#define VERIFY_EMPTY(check)                               \
+    do {                                                  \
+        const QString problem_ = (check);                 \
+        QVERIFY2(problem_.isEmpty(), qPrintable(problem_)); \
+    } while (false)

@@ -215,8 +215,7 @@ private slots:
         // The slots above the top still name the dealt cards.
         for (int16_t pos = 60; pos <= 103; ++pos)
             QCOMPARE(CurDeal.GetPicID(CellKind::Stock, 0, pos), pos);
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
         QVERIFY(stop.visible);
     }
 
@@ -248,8 +247,7 @@ private slots:
         mCards::UnloadTableControls();
         dealGame(24, GameNumberValue(424243));
         QVERIFY(piles() != first);
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // Base cards and goal markers of the foundation set-ups.
@@ -330,13 +328,11 @@ private slots:
                 QCOMPARE(e.top, double(CurGame.GetCordY(CellKind::Goal, g, 0)));
             }
         QCOMPARE(mLoad::GoalBaseNum, int16_t(0));
-        const QString stock = checkBaseCardsAndStock(f.surface);
-        QVERIFY2(stock.isEmpty(), qPrintable(stock));
+        VERIFY_EMPTY(checkBaseCardsAndStock(f.surface));
 
         dealRest();
         QCOMPARE(goalCards(), base);
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // Card 0 and the further cards of its rank, while fewer than c piles hold one.
@@ -381,8 +377,7 @@ private slots:
                 QCOMPARE(CurDeal.GetTop(CellKind::Goal, g), int16_t(-1));
         }
         QCOMPARE(goalMarkers(f.surface), times(8, AceMarker + rank));
-        const QString stock = checkBaseCardsAndStock(f.surface);
-        QVERIFY2(stock.isEmpty(), qPrintable(stock));
+        VERIFY_EMPTY(checkBaseCardsAndStock(f.surface));
         // Without the "Penguin" tag the tableau markers stay blank.
         QCOMPARE(CurGame.EmptyCardNum(), int16_t(-1));
         QCOMPARE(marker(f.surface, ControlArray::Home, 0).picture, BlankMarker);
@@ -429,8 +424,7 @@ private slots:
             QVERIFY(marker(f.surface, ControlArray::Home, h).visible);
             QCOMPARE(marker(f.surface, ControlArray::Home, h).picture, homeMarker);
         }
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // Cards 0 to c-1 by PicID, each with the marker of its rank.
@@ -469,11 +463,9 @@ private slots:
             }
         }
         QCOMPARE(goalMarkers(f.surface), expectedMarkers);
-        const QString stock = checkBaseCardsAndStock(f.surface);
-        QVERIFY2(stock.isEmpty(), qPrintable(stock));
+        VERIFY_EMPTY(checkBaseCardsAndStock(f.surface));
         dealRest();
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // How the stock is built, and whether the STOP marker shows.
@@ -535,8 +527,7 @@ private slots:
             QCOMPARE(pileCards(CellKind::Home, p), QList<int>{stacked[stacked.size() - 1 - p]});
         for (int16_t pos = 0; pos <= CurDeal.GetTop(CellKind::Stock, 0); ++pos)
             QCOMPARE(Controls().PicCards[CurDeal.GetPicID(CellKind::Stock, 0, pos)].FaceMode(), face);
-        const QString slotError = checkSlots(f.surface, outside);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface, outside));
     }
 
     // Face rules of the patterns, where CardsOpen differs from the pile count.
@@ -587,8 +578,7 @@ private slots:
         for (const PileShape& s : dealt)
             total += s.cards;
         QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(51 - total));
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // The random pattern gives the end piles half the chance of an inner one.
@@ -650,8 +640,7 @@ private slots:
             for (int16_t p = 0; p < 4; ++p)
                 QCOMPARE(expected[p].size(), 13);
         QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(cards - 53));
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // A deal that asks for more cards than the stock holds ends at the empty
@@ -733,8 +722,7 @@ private slots:
         for (int16_t id = 0; id < cards; ++id)
             if (stockPiles == 0 || (stockType == StockKind::StockSelective && mFunc::GetCardSuit(id) >= 2))
                 outside << id;
-        const QString slotError = checkSlots(f.surface, outside);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface, outside));
     }
 
     // The waste is served first, then the reserve, then the tableau.
@@ -783,8 +771,7 @@ private slots:
         for (int16_t p = 0; p < 10; ++p)
             QCOMPARE(pileCards(CellKind::Home, p), QList<int>{43 - p});
         QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(33));
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 
     // After a game the arrays hold element 0 only, hidden; the next game loads its own.
@@ -834,8 +821,7 @@ private slots:
         mCards::ShuffleDeck();
         markAndStack();
         dealRest();
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
     }
 };
 

@@ -177,8 +177,7 @@ private slots:
             if (p > 0)
                 QCOMPARE(CurDeal.GetTop(CellKind::Stock, p), int16_t(-1));
         }
-        const QString slotError = checkSlots(f.surface);
-        QVERIFY2(slotError.isEmpty(), qPrintable(slotError));
+        VERIFY_EMPTY(checkSlots(f.surface));
 
         // The markers: one element per pile, each at slot 0 of its pile.
         const TableControls& c = Controls();

@@ -381,4 +381,18 @@ void LoadGame(int16_t GameID)
         SetUps[static_cast<size_t>(GameID - FirstGameID)]();
 }
 
+cGames Definition(int16_t GameID)
+{
+    // The set-ups write CurGame: load into a fresh one and put the running
+    // game's definition and foundation base back.
+    const cGames running = CurGame;
+    const int16_t goalBase = mLoad::GoalBaseNum;
+    CurGame = cGames();
+    LoadGame(GameID);
+    cGames loaded = CurGame;
+    CurGame = running;
+    mLoad::GoalBaseNum = goalBase;
+    return loaded;
+}
+
 } // namespace mGames

@@ -1,6 +1,8 @@
 #pragma once
 // The 35 game types and the loading of one of them into CurGame.
 
+#include "catalogue/games.h"
+
 #include <cstdint>
 
 // Game type ids, 1 to 35.
@@ -11,4 +13,8 @@ namespace mGames {
 // Fills CurGame with the definition of game type GameID. An id outside 1 to 35
 // is not refused: only the reset steps run and every other field stays.
 void LoadGame(int16_t GameID);
+// The definition of game type GameID as LoadGame would leave it after a load
+// from a fresh definition, for listing and showing game types. CurGame and
+// every other value a load resets stay untouched.
+cGames Definition(int16_t GameID);
 }

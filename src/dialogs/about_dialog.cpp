@@ -1,0 +1,7 @@
+#include "dialogs/dialogs.h"
+
+class QWidget;
+
+namespace Dialogs {
+void OpenAbout(QWidget*) {}
+} // namespace Dialogs

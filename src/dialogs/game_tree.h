@@ -1,0 +1,21 @@
+#pragma once
+// The tree of the 35 game types that the selection and game-won dialogs show:
+// one root node per type, sorted by name ignoring case (a blank before any
+// letter), each carrying its GameID.
+
+#include <cstdint>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace GameTree {
+// The GameIDs in the order the tree shows them.
+std::vector<int16_t> SortedGameIDs();
+// Clears `tree` and fills it with the 35 nodes in shown order.
+void Fill(QTreeWidget* tree);
+// The GameID a node carries (0 for null).
+int16_t GameIdOf(const QTreeWidgetItem* node);
+// The node of GameID, or null.
+QTreeWidgetItem* NodeOf(QTreeWidget* tree, int16_t GameID);
+} // namespace GameTree

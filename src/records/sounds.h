@@ -1,0 +1,21 @@
+#pragma once
+// The program's sounds: WAVE images embedded as resources, read once at
+// start-up and played by name while their switch is on.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace mSound {
+// Reads the six playable WAVE images into memory and installs the request
+// handler that applies the switches. Touches no settings.
+void LoadSounds();
+// The buffer a name plays, its switch permitting: the resource name
+// ("START", "CARDUP", "CARDDOWN", "AUTOPLAY", "UNDO", "WIN"), or empty.
+QString BufferFor(const QString& SoundName);
+
+// Where a sound that may play goes: the resource name and its WAVE image.
+// The Qt player installs one; tests install their own. None: silence.
+using SoundOutput = std::function<void(const QString& resource, const QByteArray& wave)>;
+void SetSoundOutput(SoundOutput output);
+} // namespace mSound

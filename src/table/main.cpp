@@ -1,4 +1,5 @@
 #include "table/main_window.h"
+#include "table/splash.h"
 
 #include <QApplication>
 
@@ -7,7 +8,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavrenne"));
     QApplication::setApplicationName(QStringLiteral("Tavrenne"));
-    frmMain window;
-    window.showMaximized();
-    return app.exec();
+    // The splash comes first and alone; the main window is built on its
+    // 26th tick. Closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto* splash = new frmSplash([] { frmMain::ShowMain(); });
+    splash->show();
+    const int result = app.exec();
+    delete frmMain::Instance();
+    return result;
 }

@@ -1,8 +1,391 @@
 #include "table/main_window.h"
 
+#include "catalogue/games.h"
+#include "catalogue/numeric.h"
+#include "dialogs/dialogs.h"
+#include "play/card_controls.h"
+#include "play/drag_drop.h"
+#include "play/move_log.h"
+#include "play/pile_store.h"
+#include "records/scoring.h"
+#include "records/settings_store.h"
+#include "records/sounds.h"
+#include "table/picture_box.h"
+#include "table/qt_sound_output.h"
+#include "table/small_pictures.h"
+#include "table/table_colours.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+frmMain* g_instance = nullptr;
+
+// Layout constants of the window, in twips.
+constexpr double ToolbarStrip = 380;
+constexpr double ToolbarHeight = 360;
+constexpr double CentringCorrection = 20;
+constexpr double RestoredInnerWidth = 10095;
+constexpr double RestoredInnerHeight = 6555;
+
+int ToPixels(double twips) { return int(num::RoundHalfEven(twips / TwipsPerPixel)); }
+
+struct MenuItemDef {
+    char menu;
+    int index;
+    const char* caption;  // "-" is a separator
+    QKeySequence key;
+};
+
+// The five menus, their items and shortcut keys; the code is the menu letter
+// and the index.
+const MenuItemDef MenuItems[] = {
+    {'F', 1, "&New Game", QKeySequence(Qt::Key_F2)},
+    {'F', 2, "&Select Game", QKeySequence(Qt::Key_F3)},
+    {'F', 3, "-", {}},
+    {'F', 4, "&Restart Game", QKeySequence(Qt::CTRL | Qt::Key_F2)},
+    {'F', 5, "&Close Game", QKeySequence(Qt::Key_F12)},
+    {'F', 6, "-", {}},
+    {'F', 7, "Select a Number", QKeySequence(Qt::CTRL | Qt::Key_F12)},
+    {'F', 8, "-", {}},
+    {'F', 9, "E&xit", {}},
+    {'G', 1, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+    {'G', 2, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_X)},
+    {'G', 3, "-", {}},
+    {'G', 4, "Autoplay", QKeySequence(Qt::Key_F7)},
+    {'G', 5, "-", {}},
+    {'G', 6, "U&ndo All", QKeySequence(Qt::CTRL | Qt::Key_C)},
+    {'G', 7, "R&edo All", QKeySequence(Qt::CTRL | Qt::Key_V)},
+    {'G', 8, "-", {}},
+    {'G', 9, "View Toolbar", {}},
+    {'R', 1, "&Forward", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+    {'R', 2, "&Back", QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+    {'R', 3, "-", {}},
+    {'R', 4, "Replay &All", {}},
+    {'R', 5, "-", {}},
+    {'R', 6, "Sto&p", {}},
+    {'T', 1, "Customize", QKeySequence(Qt::CTRL | Qt::Key_U)},
+    {'T', 2, "-", {}},
+    {'T', 3, "Players", {}},
+    {'T', 4, "-", {}},
+    {'T', 5, "Statistics", QKeySequence(Qt::Key_F4)},
+    {'H', 1, "Rules", QKeySequence(Qt::Key_F1)},
+    {'H', 2, "Contents", {}},
+    {'H', 3, "-", {}},
+    {'H', 6, "About Tavrenne...", {}},
+};
+
+struct MenuDef {
+    char letter;
+    const char* caption;
+    const char* objectName;
+};
+const MenuDef Menus[] = {
+    {'F', "&File", "mnuFile"},   {'G', "&Game", "mnuGame"}, {'R', "&Replay", "mnuReplay"},
+    {'T', "&Tools", "mnuTools"}, {'H', "&Help", "mnuHelp"},
+};
+
+struct ButtonDef {
+    const char* key;  // null: a separator
+    const char* tag;
+    const char* toolTip;
+    SmallPictures::Id picture;
+};
+using SmallPictures::Id;
+const ButtonDef Buttons[16] = {
+    {"New", "F1", "New Game", Id::New},
+    {"Select", "F2", "Select Game", Id::Select},
+    {"Restart", "F4", "Restart Game", Id::Restart},
+    {nullptr, nullptr, nullptr, Id::New},
+    {"Autoplay", "G4", "Autoplay", Id::Autoplay},
+    {nullptr, nullptr, nullptr, Id::New},
+    {"Undo", "G1", "Undo", Id::Undo},
+    {"Redo", "G2", "Redo", Id::Redo},
+    {nullptr, nullptr, nullptr, Id::New},
+    {"Back", "R2", "Replay Back", Id::Back},
+    {"ReplayStop", "R6", "Replay Stop", Id::Stop},
+    {"Forward", "R1", "Replay Forward", Id::Forward},
+    {nullptr, nullptr, nullptr, Id::New},
+    {"Statistics", "T5", "Statistics", Id::Statistics},
+    {nullptr, nullptr, nullptr, Id::New},
+    {"Help", "H1", "Help", Id::Help},
+};
+
+} // namespace
+
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
 {
+    g_instance = this;
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tavrenne"));
-    resize(1032, 747);
+    setWindowIcon(SmallPictures::ProgramIcon());
+
+    tmrMain = new QTimer(this);
+    tmrMain->setObjectName(QStringLiteral("tmrMain"));
+    tmrMain->setInterval(100);
+    tmrForward = new QTimer(this);
+    tmrForward->setObjectName(QStringLiteral("tmrForward"));
+    tmrForward->setInterval(500);
+    tmrBackward = new QTimer(this);
+    tmrBackward->setObjectName(QStringLiteral("tmrBackward"));
+    tmrBackward->setInterval(500);
+    tmrTime = new QTimer(this);
+    tmrTime->setObjectName(QStringLiteral("tmrTime"));
+    tmrTime->setInterval(1000);
+    connect(tmrMain, &QTimer::timeout, this, &frmMain::tmrMain_Timer);
+    connect(tmrForward, &QTimer::timeout, this, &frmMain::tmrForward_Timer);
+    connect(tmrBackward, &QTimer::timeout, this, &frmMain::tmrBackward_Timer);
+    connect(tmrTime, &QTimer::timeout, this, &frmMain::tmrTime_Timer);
+
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(Client);
+    Client->installEventFilter(this);
+
+    PicMain = new PictureBox(Client);
+    PicMain->setObjectName(QStringLiteral("PicMain"));
+    PicMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PicMain->setLineWidth(1);
+    Surface = new QtTableSurface(PicMain);
+    Surface->SetCardMouseListener(this);
+    InstallSurface(Surface);
+    ResetTableControls();
+    mGen::SetBackgroundSurfaces(PicMain, PicBack());
+
+    buildToolbar();
+    buildMenus();
+
+    InstallWindowHooks(this);
+
+    // Restored, the window is centred at its design inner size.
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QSize inner(ToPixels(RestoredInnerWidth), ToPixels(RestoredInnerHeight));
+    resize(inner.width(), inner.height() + menuHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    tmrMain->start();
+    tmrTime->start();
 }
+
+frmMain::~frmMain()
+{
+    tmrMain->stop();
+    tmrTime->stop();
+    tmrForward->stop();
+    tmrBackward->stop();
+    InstallWindowHooks(nullptr);
+    mGen::SetBackgroundSurfaces(nullptr, nullptr);
+    InstallSurface(nullptr);
+    delete Surface;
+    Surface = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+frmMain* frmMain::Instance() { return g_instance; }
+
+PictureBox* frmMain::PicBack() const { return Surface ? qobject_cast<PictureBox*>(Surface->table()) : nullptr; }
+
+void frmMain::Load()
+{
+    mSound::LoadSounds();
+    QtSound::Install();
+    CurDeal = cArray();
+    CurGame = cGames();
+    TransLog = cTrans();
+    mScore::EnsureDefaultPlayer();
+    // Tell the selection dialog which window owns it; it shows itself in
+    // front of the main window.
+    Dialogs::OpenSelectModeless(this);
+}
+
+frmMain* frmMain::ShowMain()
+{
+    auto* window = new frmMain;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->Load();
+    window->showMaximized();
+    return window;
+}
+
+void frmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    for (const MenuDef& def : Menus) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(def.caption));
+        menu->setObjectName(QString::fromLatin1(def.objectName));
+        m_menus[QChar::fromLatin1(def.letter)] = menu;
+    }
+    for (const MenuItemDef& def : MenuItems) {
+        QMenu* menu = m_menus.at(QChar::fromLatin1(def.menu));
+        if (QString::fromLatin1(def.caption) == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        const QString code = QChar::fromLatin1(def.menu) + QString::number(def.index);
+        QAction* item = menu->addAction(QString::fromLatin1(def.caption));
+        item->setObjectName(QStringLiteral("m") + code);
+        item->setData(code);
+        item->setShortcut(def.key);
+        item->setShortcutContext(Qt::WindowShortcut);
+        connect(item, &QAction::triggered, this, [code] { mView::RunCommand(code); });
+        m_items[code] = item;
+    }
+    m_items.at(QStringLiteral("G4"))->setCheckable(true);
+    m_items.at(QStringLiteral("G9"))->setCheckable(true);
+    m_items.at(QStringLiteral("R6"))->setEnabled(false);
+
+    // Three spacers, then the status display: shown, never acting.
+    for (QAction*& spacer : mtemp) {
+        spacer = bar->addAction(QStringLiteral("   "));
+        spacer->setEnabled(false);
+    }
+    mScore = bar->addAction(QString());
+    mTime = bar->addAction(QString());
+    mMoves = bar->addAction(QString());
+    mScore->setObjectName(QStringLiteral("mScore"));
+    mTime->setObjectName(QStringLiteral("mTime"));
+    mMoves->setObjectName(QStringLiteral("mMoves"));
+}
+
+void frmMain::buildToolbar()
+{
+    Toolbar1 = new QToolBar(Client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setFixedHeight(ToPixels(ToolbarHeight));
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (int i = 0; i < 16; ++i) {
+        const ButtonDef& def = Buttons[i];
+        if (!def.key) {
+            m_buttons[size_t(i + 1)] = Toolbar1->addSeparator();
+            continue;
+        }
+        const QString tag = QString::fromLatin1(def.tag);
+        QAction* button = Toolbar1->addAction(SmallPictures::Icon(def.picture), QString());
+        button->setObjectName(QStringLiteral("Button") + QString::fromLatin1(def.key));
+        button->setToolTip(QString::fromLatin1(def.toolTip));
+        button->setData(tag);
+        connect(button, &QAction::triggered, this, [tag] { mView::RunCommand(tag); });
+        m_buttons[size_t(i + 1)] = button;
+    }
+    m_buttons[5]->setCheckable(true);
+}
+
+QAction* frmMain::MenuItem(const QString& code) const
+{
+    auto it = m_items.find(code);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+QMenu* frmMain::Menu(QChar letter) const
+{
+    auto it = m_menus.find(letter);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+QAction* frmMain::ToolbarButton(int index) const
+{
+    return index >= 1 && index <= 16 ? m_buttons[size_t(index)] : nullptr;
+}
+
+double frmMain::InnerWidthTwips() const { return double(Client->width()) * TwipsPerPixel; }
+double frmMain::InnerHeightTwips() const { return double(Client->height()) * TwipsPerPixel; }
+
+bool frmMain::IsMinimised() const { return m_forceMinimised || isMinimized(); }
+
+void frmMain::PlaceTable(double PicBackLeftTwips, double PicBackTopTwips)
+{
+    m_picBackLeft = PicBackLeftTwips;
+    m_picBackTop = PicBackTopTwips;
+    // PicBack's place is in the inner area of PicMain, inside its border.
+    const QPoint inner = PicMain->contentsRect().topLeft();
+    Surface->table()->move(inner + QPoint(ToPixels(PicBackLeftTwips), ToPixels(PicBackTopTwips)));
+}
+
+void frmMain::SetTitle(const QString& title) { setWindowTitle(title); }
+
+void frmMain::ShowGameWon() { Dialogs::OpenFinishGame(this); }
+
+void frmMain::CardMouseDown(int16_t Index, float X, float Y) { mMouse::CardMouseDown(Index, X, Y); }
+void frmMain::CardMouseMove(int16_t Index, float X, float Y) { mMouse::CardMouseMove(Index, X, Y); }
+void frmMain::CardMouseUp(int16_t Index, float X, float Y) { mMouse::CardMouseUp(Index, X, Y); }
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Client && event->type() == QEvent::Resize)
+        mView::ArrangeTable();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimised and restored at the same size: no resize event comes, but
+    // the table is laid out again as after a resize.
+    if (event->type() == QEvent::WindowStateChange)
+        mView::ArrangeTable();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, help window or not; a game
+    // in progress is not recorded.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+namespace mView {
+
+double PicBackLeft(double PicMainInnerWidthTwips)
+{
+    return (PicMainInnerWidthTwips - TableWidthTwips) / 2.0 - CentringCorrection;
+}
+
+double PicMainTop(int16_t ShowToolbar)
+{
+    // The option is a factor; a stored value far outside 0 and 1 is held
+    // to the 16-bit range rather than overflow.
+    return double(num::Saturate16(int64_t(ShowToolbar) * int64_t(ToolbarStrip)));
+}
+
+double PicMainHeight(double InnerHeightTwips, int16_t ShowToolbar)
+{
+    // A window lower than the toolbar strip leaves PicMain no height at all.
+    return std::max(0.0, InnerHeightTwips - PicMainTop(ShowToolbar));
+}
+
+void ArrangeTable()
+{
+    frmMain* w = frmMain::Instance();
+    if (!w || !w->PicMain)
+        return;
+    if (!w->IsMinimised()) {
+        const int16_t show = Registry.ShowToolbar();
+        const double top = PicMainTop(show);
+        w->Toolbar1->setGeometry(0, 0, w->Client->width(), w->Toolbar1->height());
+        w->PicMain->setGeometry(0, ToPixels(top), ToPixels(w->InnerWidthTwips()),
+                                std::max(0, ToPixels(PicMainHeight(w->InnerHeightTwips(), show))));
+        mGen::PaintBackground(mFunc::GetNamedColor(Registry.ColorIndex()).Color);
+    }
+    const double innerWidth = double(w->PicMain->contentsRect().width()) * TwipsPerPixel;
+    w->PlaceTable(PicBackLeft(innerWidth), 0);
+}
+
+} // namespace mView

@@ -1,9 +1,129 @@
 #pragma once
-#include <QMainWindow>
+// The main window: menus with the status display, the toolbar, the card table
+// inside its frame, and the four timers. It forwards the card mouse events to
+// the play logic and shows what the logic decides.
+//
+// Layout: the window's inner area is the central widget. The toolbar and
+// PicMain are children of it, placed by mView::ArrangeTable; PicBack, the
+// card table of the Qt surface, is a child of PicMain.
 
-// The main window of the program.
-class frmMain : public QMainWindow {
+#include "play/table_surface.h"
+#include "play/window_hooks.h"
+#include "table/qt_surface.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+class PictureBox;
+class QAction;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+class frmMain : public QMainWindow, public WindowHooks, public CardMouseListener {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The load sequence: sounds, the single objects, the default player, then
+    // the selection dialog, modeless and owned by this window.
+    void Load();
+    // Builds the window, loads it and shows it maximised (the splash's hand-over).
+    static frmMain* ShowMain();
+    // The window built by ShowMain or the last one constructed, or null.
+    static frmMain* Instance();
+
+    // Controls, in creation order.
+    QTimer* tmrMain = nullptr;
+    QTimer* tmrForward = nullptr;
+    QTimer* tmrBackward = nullptr;
+    QTimer* tmrTime = nullptr;
+    PictureBox* PicMain = nullptr;
+    QtTableSurface* Surface = nullptr;  // PicBack and the card and marker controls
+    PictureBox* PicBack() const;
+    QToolBar* Toolbar1 = nullptr;
+    QWidget* Client = nullptr;  // the inner area
+
+    // Menu items by command code ("F1", "G4", ...); separators have none.
+    QAction* MenuItem(const QString& code) const;
+    QMenu* Menu(QChar letter) const;
+    // Toolbar button by index 1 to 16 (separators included), or null.
+    QAction* ToolbarButton(int index) const;
+    QAction* mScore = nullptr;
+    QAction* mTime = nullptr;
+    QAction* mMoves = nullptr;
+    std::array<QAction*, 3> mtemp{};
+
+    // The timer ticks (Qt connects the timers to them; tests call them).
+    void tmrMain_Timer();
+    void tmrTime_Timer();
+    void tmrForward_Timer();
+    void tmrBackward_Timer();
+
+    // Where PicBack lies inside PicMain, in twips, as last arranged.
+    double PicBackLeft() const { return m_picBackLeft; }
+    double PicBackTop() const { return m_picBackTop; }
+    // The window's inner size in twips (the central widget).
+    double InnerWidthTwips() const;
+    double InnerHeightTwips() const;
+    // Whether the window counts as minimised (tests can force it).
+    bool IsMinimised() const;
+    void SetMinimisedForTest(bool minimised) { m_forceMinimised = minimised; }
+    void PlaceTable(double PicBackLeftTwips, double PicBackTopTwips);
+
+    // WindowHooks
+    void SetTitle(const QString& title) override;
+    void ShowGameWon() override;
+
+    // CardMouseListener: the three card events, forwarded to the play logic.
+    void CardMouseDown(int16_t Index, float X, float Y) override;
+    void CardMouseMove(int16_t Index, float X, float Y) override;
+    void CardMouseUp(int16_t Index, float X, float Y) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+
+    std::map<QString, QAction*> m_items;
+    std::map<QChar, QMenu*> m_menus;
+    std::array<QAction*, 17> m_buttons{};
+    double m_picBackLeft = 0;
+    double m_picBackTop = 0;
+    bool m_forceMinimised = false;
 };
+
+namespace mView {
+// Lays out PicMain and PicBack for the window's size and the toolbar option,
+// and repaints the background.
+void ArrangeTable();
+// PicBack's left edge in PicMain for PicMain's inner width, in twips.
+double PicBackLeft(double PicMainInnerWidthTwips);
+// PicMain's top and height for the inner height and the option ShowToolbar.
+double PicMainTop(int16_t ShowToolbar);
+double PicMainHeight(double InnerHeightTwips, int16_t ShowToolbar);
+
+// Runs a command code; any other text does nothing.
+void RunCommand(const QString& code);
+void UpdateMenus();
+void UpdateToolbar();
+void StopReplay();
+
+// The menu bar's status texts ("Score :12", "Time :0:01:05", "Moves :3"),
+// empty without a game in progress.
+struct StatusTexts {
+    QString Score;
+    QString Time;
+    QString Moves;
+};
+StatusTexts CurrentStatus();
+} // namespace mView

@@ -1,0 +1,185 @@
+// The command dispatcher and the enabling of the main window's commands.
+
+#include "catalogue/games.h"
+#include "dialogs/dialogs.h"
+#include "play/auto_play.h"
+#include "play/game_flow.h"
+#include "play/move_log.h"
+#include "play/shuffle.h"
+#include "records/settings_store.h"
+#include "table/help_window.h"
+#include "table/main_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace mView {
+namespace {
+
+void SetEnabled(frmMain* w, const char* code, bool enabled)
+{
+    if (QAction* item = w->MenuItem(QString::fromLatin1(code)))
+        item->setEnabled(enabled);
+}
+
+bool IsEnabled(frmMain* w, const char* code)
+{
+    QAction* item = w->MenuItem(QString::fromLatin1(code));
+    return item && item->isEnabled();
+}
+
+void Enable(QTimer* timer)
+{
+    if (!timer->isActive())
+        timer->start();
+}
+
+// Codes that start or end a game: never inside a deal being laid out, where
+// even drawing a new number would change that deal.
+bool StartsOrEnds(const QString& code)
+{
+    static const QStringList codes{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F4"),
+                                   QStringLiteral("F5"), QStringLiteral("F7")};
+    return codes.contains(code);
+}
+
+} // namespace
+
+void RunCommand(const QString& code)
+{
+    frmMain* w = frmMain::Instance();
+    if (StartsOrEnds(code) && mGen::DealInProgress())
+        return;
+
+    if (code == QLatin1String("F1")) {
+        mGen::StartGame(Registry.LastGameID(), mFunc::NewGameNumber());
+    } else if (code == QLatin1String("F2")) {
+        Dialogs::OpenSelectModal(w);
+    } else if (code == QLatin1String("F4")) {
+        const GameNumberValue number = mGen::GameNumber;
+        mGen::StartGame(Registry.LastGameID(), number);
+    } else if (code == QLatin1String("F5")) {
+        mGen::EndGame(0);
+    } else if (code == QLatin1String("F7")) {
+        Dialogs::OpenChooseGame(w);
+    } else if (code == QLatin1String("F9")) {
+        QCoreApplication::quit();
+    } else if (code == QLatin1String("G1")) {
+        int16_t speed = Registry.UndoSpeed();
+        TransLog.Undo(speed);
+    } else if (code == QLatin1String("G2")) {
+        int16_t speed = Registry.UndoSpeed();
+        TransLog.Redo(speed);
+    } else if (code == QLatin1String("G4")) {
+        if (Registry.Autoplay() == 1) {
+            Registry.SetAutoplay(0);
+        } else {
+            Registry.SetAutoplay(1);
+            mPlay::AutoPlay();
+        }
+    } else if (code == QLatin1String("G6")) {
+        int16_t speed = Registry.UndoallSpeed();
+        TransLog.UndoAll(speed);
+    } else if (code == QLatin1String("G7")) {
+        int16_t speed = Registry.UndoallSpeed();
+        TransLog.RedoAll(speed);
+    } else if (code == QLatin1String("G9")) {
+        Registry.SetShowToolbar(Registry.ShowToolbar() == 1 ? 0 : 1);
+        ArrangeTable();
+    } else if (code == QLatin1String("R1")) {
+        if (w)
+            Enable(w->tmrForward);
+    } else if (code == QLatin1String("R2")) {
+        if (w)
+            Enable(w->tmrBackward);
+    } else if (code == QLatin1String("R4")) {
+        int16_t speed = 1;
+        TransLog.UndoAll(speed);
+        if (w)
+            Enable(w->tmrForward);
+    } else if (code == QLatin1String("R6")) {
+        StopReplay();
+    } else if (code == QLatin1String("T1")) {
+        Dialogs::OpenCustomize(w);
+    } else if (code == QLatin1String("T3")) {
+        Dialogs::OpenPlayers(w);
+    } else if (code == QLatin1String("T5")) {
+        Dialogs::OpenStatistics(w);
+    } else if (code == QLatin1String("H1")) {
+        if (mGen::GameInProgress != 0)
+            mHelp::ShowTopic(Registry.LastGameID());
+        else
+            mHelp::ShowContents();
+    } else if (code == QLatin1String("H2")) {
+        mHelp::ShowContents();
+    } else if (code == QLatin1String("H6")) {
+        Dialogs::OpenAbout(w);
+    }
+}
+
+void UpdateMenus()
+{
+    frmMain* w = frmMain::Instance();
+    if (!w)
+        return;
+    const bool inGame = mGen::GameInProgress != 0;
+    const bool dealing = mGen::DealInProgress();
+
+    w->MenuItem(QStringLiteral("G9"))->setChecked(Registry.ShowToolbar() != 0);
+    SetEnabled(w, "F4", inGame && !dealing);
+    SetEnabled(w, "F5", inGame && !dealing);
+    // A deal being laid out takes no command that starts or ends a game.
+    SetEnabled(w, "F1", !dealing);
+    SetEnabled(w, "F2", !dealing);
+    SetEnabled(w, "F7", !dealing);
+    w->MenuItem(QStringLiteral("G4"))->setChecked(Registry.Autoplay() != 0);
+    SetEnabled(w, "G4", !CurGame.DisAutoPlay());
+
+    const bool blocked = !inGame || w->tmrForward->isActive() || w->tmrBackward->isActive();
+    if (blocked) {
+        for (const char* code : {"G1", "G2", "G6", "G7", "R1", "R2", "R4"})
+            SetEnabled(w, code, false);
+        return;
+    }
+    const bool undo = TransLog.UndoPossible();
+    const bool redo = TransLog.RedoPossible();
+    SetEnabled(w, "G1", undo);
+    SetEnabled(w, "G2", redo);
+    w->MenuItem(QStringLiteral("G4"))->setChecked(Registry.Autoplay() != 0);
+    SetEnabled(w, "G6", undo);
+    SetEnabled(w, "G7", redo);
+    SetEnabled(w, "R1", redo);
+    SetEnabled(w, "R2", undo);
+    SetEnabled(w, "R4", redo || undo);
+}
+
+void UpdateToolbar()
+{
+    frmMain* w = frmMain::Instance();
+    if (!w)
+        return;
+    w->ToolbarButton(3)->setEnabled(IsEnabled(w, "F4"));
+    w->ToolbarButton(7)->setEnabled(IsEnabled(w, "G1"));
+    w->ToolbarButton(8)->setEnabled(IsEnabled(w, "G2"));
+    w->ToolbarButton(5)->setChecked(Registry.Autoplay() == 1);
+    w->ToolbarButton(10)->setEnabled(IsEnabled(w, "R2"));
+    w->ToolbarButton(11)->setEnabled(IsEnabled(w, "R6"));
+    w->ToolbarButton(12)->setEnabled(IsEnabled(w, "R1"));
+    w->ToolbarButton(5)->setEnabled(IsEnabled(w, "G4"));
+    // New and Select follow their items, which a deal disables.
+    w->ToolbarButton(1)->setEnabled(IsEnabled(w, "F1"));
+    w->ToolbarButton(2)->setEnabled(IsEnabled(w, "F2"));
+}
+
+void StopReplay()
+{
+    frmMain* w = frmMain::Instance();
+    if (!w)
+        return;
+    SetEnabled(w, "R6", false);
+    w->tmrBackward->stop();
+    w->tmrForward->stop();
+}
+
+} // namespace mView

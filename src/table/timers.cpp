@@ -1,0 +1,56 @@
+// The ticks of the main window's four timers: command states, the status
+// display in the menu bar, and the replay.
+
+#include "play/game_flow.h"
+#include "play/move_log.h"
+#include "records/scoring.h"
+#include "records/settings_store.h"
+#include "table/main_window.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace mView {
+
+StatusTexts CurrentStatus()
+{
+    if (mGen::GameInProgress != -1)
+        return {};
+    return {QStringLiteral("Score :") + QString::number(mScore::CurrentScore()),
+            QStringLiteral("Time :") + mFunc::FormatTime(mFunc::ElapsedSeconds()),
+            QStringLiteral("Moves :") + QString::number(TransLog.GetTransID())};
+}
+
+} // namespace mView
+
+void frmMain::tmrMain_Timer()
+{
+    mView::UpdateMenus();
+    mView::UpdateToolbar();
+}
+
+void frmMain::tmrTime_Timer()
+{
+    const mView::StatusTexts status = mView::CurrentStatus();
+    mScore->setText(status.Score);
+    mTime->setText(status.Time);
+    mMoves->setText(status.Moves);
+}
+
+void frmMain::tmrForward_Timer()
+{
+    tmrBackward->stop();
+    MenuItem(QStringLiteral("R6"))->setEnabled(true);
+    int16_t speed = Registry.ReplaySpeed();
+    if (!TransLog.Redo(speed))
+        mView::StopReplay();
+}
+
+void frmMain::tmrBackward_Timer()
+{
+    tmrForward->stop();
+    MenuItem(QStringLiteral("R6"))->setEnabled(true);
+    int16_t speed = Registry.ReplaySpeed();
+    if (!TransLog.Undo(speed))
+        mView::StopReplay();
+}

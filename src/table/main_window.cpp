@@ -166,6 +166,7 @@ frmMain::frmMain(QWidget* parent)
     buildToolbar();
     buildMenus();
 
+    OpenGameWonDialog = [this] { Dialogs::OpenFinishGame(this); };
     InstallWindowHooks(this);
 
     // Restored, the window is centred at its design inner size.
@@ -321,7 +322,11 @@ void frmMain::PlaceTable(double PicBackLeftTwips, double PicBackTopTwips)
 
 void frmMain::SetTitle(const QString& title) { setWindowTitle(title); }
 
-void frmMain::ShowGameWon() { Dialogs::OpenFinishGame(this); }
+void frmMain::ShowGameWon()
+{
+    if (OpenGameWonDialog)
+        OpenGameWonDialog();
+}
 
 void frmMain::CardMouseDown(int16_t Index, float X, float Y) { mMouse::CardMouseDown(Index, X, Y); }
 void frmMain::CardMouseMove(int16_t Index, float X, float Y) { mMouse::CardMouseMove(Index, X, Y); }

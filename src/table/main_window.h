@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 class PictureBox;
@@ -75,6 +76,10 @@ public:
     bool IsMinimised() const;
     void SetMinimisedForTest(bool minimised) { m_forceMinimised = minimised; }
     void PlaceTable(double PicBackLeftTwips, double PicBackTopTwips);
+
+    // What the game-won hook opens: the game-won dialog, owned by this
+    // window (tests put their own in its place).
+    std::function<void()> OpenGameWonDialog;
 
     // WindowHooks
     void SetTitle(const QString& title) override;

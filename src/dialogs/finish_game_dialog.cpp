@@ -1,7 +1,122 @@
-#include "dialogs/dialogs.h"
+#include "dialogs/finish_game_dialog.h"
 
-class QWidget;
+#include "catalogue/catalogue.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/game_tree.h"
+#include "dialogs/players_dialog.h"
+#include "play/game_flow.h"
+#include "play/move_log.h"
+#include "play/shuffle.h"
+#include "play/sound_requests.h"
+#include "records/scoring.h"
+#include "records/settings_store.h"
+#include "table/small_pictures.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
+}
+} // namespace
+
+frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Congrats"));
+    setWindowIcon(SmallPictures::ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Twips(0, 0, 5295, 3450).size());
+
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setGeometry(Twips(240, 120, 2535, 3135));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setIconSize(QSize(16, 16));
+
+    ListView1 = new QListWidget(this);
+    ListView1->setGeometry(Twips(3000, 360, 2175, 1335));
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setTextElideMode(Qt::ElideRight);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setGeometry(Twips(3600, 2160, 1095, 375));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setGeometry(Twips(3600, 2640, 1095, 375));
+    connect(cmdOK, &QPushButton::clicked, this, &frmFinishGame::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A current slot that names no player: the result goes to the first used
+    // slot, the one the rest of the program shows as current.
+    const PlayerSlot player = mPlayers::CurrentUsedSlot();
+    if (player != mScore::CurrentPlayerSlot() && !Registry.GetPlayerName(player).isEmpty())
+        Registry.SetCurPlayerInx(QString::number(player));
+
+    // The game is still in progress: the time and the score are the won game's.
+    // The moves are the count that the recording adds.
+    const QString lines[] = {
+        QStringLiteral(" Game :") + mGen::GameNumber.Text(),
+        QStringLiteral(" Time Taken :") + mFunc::FormatTime(mFunc::ElapsedSeconds()),
+        QStringLiteral(" Player :") + mScore::CurrentPlayerName(),
+        QStringLiteral(" Score :") + QString::number(mScore::CurrentScore()),
+        QStringLiteral(" Moves :") + QString::number(TransLog.MoveCount()),
+    };
+    for (const QString& line : lines)
+        ListView1->addItem(line);
+
+    mSound::PlaySound(QStringLiteral("Win"));
+
+    GameTree::Fill(TreeView1);
+    const QIcon program = SmallPictures::Icon(SmallPictures::Id::ProgramSmall);
+    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
+        TreeView1->topLevelItem(i)->setIcon(0, program);
+    const int16_t won = Registry.LastGameID();
+    QTreeWidgetItem* node = GameTree::NodeOf(TreeView1, won >= FirstGameID && won <= LastGameID ? won : FirstGameID);
+    if (node) {
+        TreeView1->setCurrentItem(node);
+        TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
+    }
+
+    mGen::EndGame(1);
+
+    TreeView1->setFocus();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+int16_t frmFinishGame::SelectedGameID() const
+{
+    const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+    if (!selected.isEmpty())
+        return GameTree::GameIdOf(selected.first());
+    if (TreeView1->currentItem())
+        return GameTree::GameIdOf(TreeView1->currentItem());
+    return Registry.LastGameID();
+}
+
+void frmFinishGame::cmdOK_Click()
+{
+    hide();
+    // A deal being laid out uses the random source: drawing a number now
+    // would change it, and the start would be dropped anyway.
+    if (!mGen::DealInProgress())
+        mGen::StartGame(SelectedGameID(), mFunc::NewGameNumber());
+    accept();
+}
 
 namespace Dialogs {
-void OpenFinishGame(QWidget*) {}
+void OpenFinishGame(QWidget* owner)
+{
+    frmFinishGame dialog(owner);
+    dialog.exec();
+}
 } // namespace Dialogs

@@ -1,7 +1,268 @@
-#include "dialogs/dialogs.h"
+#include "dialogs/players_dialog.h"
 
-class QWidget;
+#include "dialogs/dialogs.h"
+#include "play/random_source.h"
+#include "records/scoring.h"
+#include "table/small_pictures.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace mPlayers {
+namespace {
+IdDraw& idDraw()
+{
+    static IdDraw draw;
+    return draw;
+}
+} // namespace
+
+PlayerSlot FirstUsedSlot()
+{
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
+        if (!Registry.GetPlayerName(slot).isEmpty())
+            return slot;
+    return 0;
+}
+
+PlayerSlot CurrentUsedSlot()
+{
+    const PlayerSlot slot = mScore::CurrentPlayerSlot();
+    if (!Registry.GetPlayerName(slot).isEmpty())
+        return slot;
+    const PlayerSlot first = FirstUsedSlot();
+    return first != 0 ? first : FirstPlayerSlot;
+}
+
+bool AcceptableName(const QString& name) { return !name.trimmed().isEmpty(); }
+
+void SetIdDraw(IdDraw draw) { idDraw() = std::move(draw); }
+
+int16_t DrawPlayerID()
+{
+    for (;;) {
+        double r = 0;
+        if (idDraw()) {
+            r = idDraw()();
+        } else {
+            mRandom::ReseedFromClock();
+            r = mRandom::Draw();
+        }
+        // Worked in double: r just below 1 taken as a float would round to 1
+        // and give 10001.
+        const double whole = std::floor(r * 10000.0 + 1.0);
+        const int16_t id = !(whole >= 1.0) ? int16_t(1) : whole >= 10000.0 ? int16_t(10000) : int16_t(whole);
+        bool taken = false;
+        for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot && !taken; ++slot)
+            taken = Registry.GetPlayerUID(slot) == id;
+        if (!taken)
+            return id;
+    }
+}
+} // namespace mPlayers
+
+namespace {
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
+}
+
+const QString ProgramName = QStringLiteral("Tavrenne");
+} // namespace
+
+frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Players"));
+    setWindowIcon(SmallPictures::ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Twips(0, 0, 5205, 3750).size());
+
+    auto* frame = new QGroupBox(this);
+    frame->setGeometry(Twips(120, 0, 4935, 3135));
+
+    ListView1 = new QTreeWidget(frame);
+    ListView1->setGeometry(Twips(240, 240, 3135, 2655));
+    ListView1->setColumnCount(2);
+    ListView1->setHeaderLabels({QStringLiteral("Player Name"), QStringLiteral("Player ID")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setIconSize(QSize(16, 16));
+    ListView1->setTextElideMode(Qt::ElideRight);
+    ListView1->header()->setSectionsMovable(false);
+    ListView1->header()->setStretchLastSection(false);
+    // Three fifths and two fifths of the list's width less 100 twips.
+    const float w = float(ListView1->width() * 15 - 100);
+    ListView1->setColumnWidth(0, qRound(3.0f * w / 5.0f / 15.0f));
+    ListView1->setColumnWidth(1, qRound(2.0f * w / 5.0f / 15.0f));
+
+    const auto makeButton = [frame](const QString& caption, SmallPictures::Id picture, QRect place) {
+        auto* button = new QToolButton(frame);
+        button->setText(caption);
+        button->setIcon(SmallPictures::Icon(picture));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(place);
+        return button;
+    };
+    cmdAdd = makeButton(QStringLiteral("New"), SmallPictures::Id::NewPlayer, Twips(3720, 360, 855, 735));
+    cmdEdit = makeButton(QStringLiteral("Edit"), SmallPictures::Id::EditPlayer, Twips(3720, 1200, 855, 735));
+    cmdDelete = makeButton(QStringLiteral("Delete"), SmallPictures::Id::DeletePlayer, Twips(3720, 2040, 855, 735));
+
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setGeometry(Twips(4080, 3240, 975, 375));
+    cmdClose->setAutoDefault(false);
+
+    connect(cmdAdd, &QToolButton::clicked, this, &frmPlayers::cmdAdd_Click);
+    connect(cmdEdit, &QToolButton::clicked, this, &frmPlayers::cmdEdit_Click);
+    connect(cmdDelete, &QToolButton::clicked, this, &frmPlayers::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &frmPlayers::updateButtons);
+
+    FillPlayerList();
+    ListView1->setFocus();
+
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmPlayers::FillPlayerList()
+{
+    ListView1->clear();
+    const PlayerSlot current = mPlayers::CurrentUsedSlot();
+    const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
+        const QString name = Registry.GetPlayerName(slot);
+        if (name.isEmpty())
+            continue;
+        auto* row = new QTreeWidgetItem(ListView1, {name, QString::number(Registry.GetPlayerUID(slot))});
+        row->setIcon(0, head);
+        row->setData(0, SlotRole, int(slot));
+        if (slot == current) {
+            ListView1->setCurrentItem(row);
+            row->setSelected(true);
+        }
+    }
+    updateButtons();
+}
+
+void frmPlayers::CreatePlayer(PlayerSlot slot, const QString& name)
+{
+    const int16_t id = mPlayers::DrawPlayerID();
+    Registry.SetPlayerName(slot, name);
+    Registry.SetPlayerUID(slot, id);
+    mScore::ResetPlayerStats(slot);
+}
+
+PlayerSlot frmPlayers::SelectedSlot() const
+{
+    const QList<QTreeWidgetItem*> rows = ListView1->selectedItems();
+    return rows.isEmpty() ? PlayerSlot(0) : PlayerSlot(rows.first()->data(0, SlotRole).toInt());
+}
+
+void frmPlayers::cmdAdd_Click()
+{
+    if (mScore::PlayerCount() >= LastPlayerSlot) {
+        notice(QStringLiteral("Maximum 10 Players Only!"));
+        return;
+    }
+    const QString name = askName(QStringLiteral("Enter Player Name :"), QString());
+    if (!mPlayers::AcceptableName(name))
+        return;
+    PlayerSlot free = 0;
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
+        const QString held = Registry.GetPlayerName(slot);
+        if (held == name) {
+            notice(QStringLiteral("Player Exists !"));
+            return;
+        }
+        if (held.isEmpty() && free == 0)
+            free = slot;
+    }
+    if (free == 0)
+        return;
+    CreatePlayer(free, name);
+    FillPlayerList();
+}
+
+void frmPlayers::cmdEdit_Click()
+{
+    const PlayerSlot slot = SelectedSlot();
+    if (slot == 0)
+        return;
+    const int16_t id = Registry.GetPlayerUID(slot);
+    const QString answer = askName(QStringLiteral("Edit Player"), Registry.GetPlayerName(slot));
+    if (!mPlayers::AcceptableName(answer))
+        return;
+    Registry.SetPlayerName(slot, answer);
+    Registry.SetPlayerUID(slot, id);
+    FillPlayerList();
+}
+
+void frmPlayers::cmdDelete_Click()
+{
+    if (mScore::PlayerCount() <= 1) {
+        notice(QStringLiteral("First Player Cannot be deleted"));
+        return;
+    }
+    const PlayerSlot slot = SelectedSlot();
+    if (slot == 0)
+        return;
+    QMessageBox question(QMessageBox::NoIcon, ProgramName, QStringLiteral("Are you sure you want to delete this player"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    const bool wasCurrent = slot == mPlayers::CurrentUsedSlot();
+    Registry.SetPlayerName(slot, QString());
+    // The current player must be a used slot: the first one left, not a free slot 1.
+    if (wasCurrent)
+        Registry.SetCurPlayerInx(QString::number(mPlayers::FirstUsedSlot()));
+    FillPlayerList();
+}
+
+void frmPlayers::updateButtons()
+{
+    const bool selected = SelectedSlot() != 0;
+    cmdEdit->setEnabled(selected);
+    cmdDelete->setEnabled(selected);
+}
+
+QString frmPlayers::askName(const QString& prompt, const QString& preset)
+{
+    QInputDialog box(this);
+    box.setWindowTitle(ProgramName);
+    box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(prompt);
+    box.setTextValue(preset);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+void frmPlayers::notice(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramName, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 namespace Dialogs {
-void OpenPlayers(QWidget*) {}
+void OpenPlayers(QWidget* owner)
+{
+    frmPlayers dialog(owner);
+    dialog.exec();
+}
 } // namespace Dialogs

@@ -1,7 +1,202 @@
-#include "dialogs/dialogs.h"
+#include "dialogs/statistics_dialog.h"
 
-class QWidget;
+#include "dialogs/dialogs.h"
+#include "dialogs/players_dialog.h"
+#include "play/game_state.h"
+#include "play/move_log.h"
+#include "records/scoring.h"
+#include "records/settings_store.h"
+#include "table/small_pictures.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
+}
+
+QLabel* frameLabel(QGroupBox* frame, const QString& text, int topTwips)
+{
+    auto* label = new QLabel(text, frame);
+    label->setTextFormat(Qt::PlainText);
+    const QRect at = Twips(240, topTwips, 0, 0);
+    label->setGeometry(at.left(), at.top(), frame->width() - 2 * at.left(), label->sizeHint().height());
+    return label;
+}
+} // namespace
+
+PlayerTotals PlayerTotals::OfUsedSlots()
+{
+    PlayerTotals t;
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
+        if (Registry.GetPlayerName(slot).isEmpty())
+            continue;
+        t.Games += Registry.GetPlayerGames(slot);
+        t.Wins += Registry.GetPlayerWin(slot);
+        t.Score += Registry.GetPlayerScore(slot);
+        t.Moves += Registry.GetPlayerMoves(slot);
+    }
+    return t;
+}
+
+int64_t PlayerTotals::Average(int64_t total, int64_t games)
+{
+    const int64_t d = games >= 1 ? games : 1;
+    // Whole-number division toward minus infinity: -7 / 2 gives -4.
+    int64_t q = total / d;
+    if (total % d != 0 && total < 0)
+        --q;
+    return q;
+}
+
+frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Game Statistics"));
+    setWindowIcon(SmallPictures::ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Twips(0, 0, 5805, 4125).size());
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setGeometry(Twips(120, 120, 5535, 3375));
+    auto* general = new QWidget;
+    auto* players = new QWidget;
+    SSTab1->addTab(general, QStringLiteral("General"));
+    SSTab1->addTab(players, QStringLiteral("Players"));
+
+    LVGen = new QListWidget(general);
+    LVGen->setIconSize(QSize(16, 16));
+    LVGen->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    frameGame = new QGroupBox(QStringLiteral("Current Game"), general);
+    frameGame->resize(Twips(0, 0, 2055, 855).size());
+    lblScore = frameLabel(frameGame, QStringLiteral("Score : 0"), 240);
+    lblMoves = frameLabel(frameGame, QStringLiteral("Moves : 0"), 480);
+
+    framePlayer = new QGroupBox(QStringLiteral("Current Player"), general);
+    framePlayer->resize(Twips(0, 0, 2055, 1095).size());
+    lblTotal = frameLabel(framePlayer, QStringLiteral("Total : 0"), 240);
+    lblWon = frameLabel(framePlayer, QStringLiteral("Won : 0"), 480);
+    lblLost = frameLabel(framePlayer, QStringLiteral("Lost : 0"), 720);
+
+    lvPlayer = new QTreeWidget(players);
+    lvPlayer->setRootIsDecorated(false);
+    lvPlayer->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvPlayer->setAllColumnsShowFocus(true);
+    lvPlayer->setIconSize(QSize(16, 16));
+    lvPlayer->setHeaderLabels({QStringLiteral("Player"), QStringLiteral("Total"), QStringLiteral("Won"),
+                               QStringLiteral("Lost"), QStringLiteral("Score"), QStringLiteral("Moves")});
+    lvPlayer->header()->setStretchLastSection(false);
+    lvPlayer->header()->setSectionsMovable(false);
+    const int widths[] = {1500, 600, 600, 600, 800, 800};
+    for (int column = 0; column < 6; ++column) {
+        lvPlayer->setColumnWidth(column, qRound(widths[column] / 15.0));
+        if (column > 0)
+            lvPlayer->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setGeometry(Twips(4560, 3600, 975, 375));
+    cmdClose->setAutoDefault(false);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    FillSummary();
+    Create_PlayerLV();
+    if (mGen::GameInProgress == 0) {
+        frameGame->setEnabled(false);
+        lblMoves->setEnabled(false);
+        lblScore->setEnabled(false);
+    }
+
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmStatistics::FillSummary()
+{
+    const PlayerTotals t = PlayerTotals::OfUsedSlots();
+    const QIcon sheet = SmallPictures::Icon(SmallPictures::Id::Document);
+    const std::pair<const char*, int64_t> lines[] = {
+        {"Games Played : ", t.Games},
+        {"Games Won : ", t.Wins},
+        {"Games Lost : ", t.Games - t.Wins},
+        {"Total Score : ", t.Score},
+        {"Total Moves : ", t.Moves},
+        {"Average Score : ", PlayerTotals::Average(t.Score, t.Games)},
+        {"Average Moves : ", PlayerTotals::Average(t.Moves, t.Games)},
+    };
+    LVGen->clear();
+    for (const auto& [text, value] : lines)
+        new QListWidgetItem(sheet, QLatin1String(text) + QString::number(value), LVGen);
+
+    lblScore->setText(QStringLiteral("Score : ") + QString::number(mScore::CurrentScore()));
+    lblMoves->setText(QStringLiteral("Moves : ") + QString::number(TransLog.MoveCount()));
+    const PlayerSlot current = mPlayers::CurrentUsedSlot();
+    const int games = Registry.GetPlayerGames(current);
+    const int wins = Registry.GetPlayerWin(current);
+    lblTotal->setText(QStringLiteral("Total : ") + QString::number(games));
+    lblWon->setText(QStringLiteral("Won : ") + QString::number(wins));
+    lblLost->setText(QStringLiteral("Lost : ") + QString::number(games - wins));
+}
+
+void frmStatistics::Create_PlayerLV()
+{
+    lvPlayer->clear();
+    const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
+        const QString name = Registry.GetPlayerName(slot);
+        if (name.isEmpty())
+            continue;
+        const int games = Registry.GetPlayerGames(slot);
+        const int wins = Registry.GetPlayerWin(slot);
+        auto* row = new QTreeWidgetItem(lvPlayer, {name, QString::number(games), QString::number(wins),
+                                                   QString::number(games - wins),
+                                                   QString::number(Registry.GetPlayerScore(slot)),
+                                                   QString::number(Registry.GetPlayerMoves(slot))});
+        row->setIcon(0, head);
+        for (int column = 1; column < 6; ++column)
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void frmStatistics::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    placeTabControls();
+}
+
+// The places of the controls on the tabs are given relative to the tab
+// control; its pages start below the tab row, known once it is shown.
+void frmStatistics::placeTabControls()
+{
+    if (m_placed)
+        return;
+    const auto* stack = SSTab1->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stack)
+        return;
+    m_placed = true;
+    const QPoint page = stack->geometry().topLeft();
+    LVGen->setGeometry(Twips(480, 840, 2295, 2055).translated(-page));
+    frameGame->move(Twips(3000, 720, 0, 0).topLeft() - page);
+    framePlayer->move(Twips(3000, 1800, 0, 0).topLeft() - page);
+    lvPlayer->setGeometry(Twips(240, 480, 5055, 2655).translated(-page));
+}
 
 namespace Dialogs {
-void OpenStatistics(QWidget*) {}
+void OpenStatistics(QWidget* owner)
+{
+    frmStatistics dialog(owner);
+    dialog.exec();
+}
 } // namespace Dialogs

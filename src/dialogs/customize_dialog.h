@@ -1,0 +1,58 @@
+#pragma once
+// The customize dialog "Customize": the table colour among the 129 named
+// colours with a gradient preview, four animation speeds and seven sound
+// switches. It reads the settings each time it opens; OK stores all twelve
+// and repaints the table, Cancel stores nothing.
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class PictureBox;
+class QGroupBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+
+class frmCustomize : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCustomize(QWidget* owner = nullptr);
+
+    // The colour number the preview shows, the one OK stores.
+    int16_t ShownColorIndex() const { return m_shownColor; }
+
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QListWidget* ListView1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    QListWidget* lvSound = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    std::array<QGroupBox*, 4> SpeedFrames{};  // Frame3 to Frame6
+    QSlider* Slider1 = nullptr;
+    QSlider* Slider2 = nullptr;
+    QSlider* Slider3 = nullptr;
+    QSlider* Slider4 = nullptr;
+    QListWidgetItem* ColorItem = nullptr;
+
+    // The colour number an item of ListView1 carries.
+    static constexpr int TagRole = Qt::UserRole;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LoadSpeeds();
+    void FillSounds();
+    void SaveSounds();
+    void showColour(int16_t index);
+    void cmdOK_Click();
+    void placeTabControls();
+
+    int16_t m_shownColor = 0;
+    bool m_placed = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The players dialog "Players": the list of players with New, Edit and
+// Delete. Every change goes to the settings store at once and the list is
+// filled again; there is no undo.
+
+#include "records/settings_store.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QToolButton;
+class QPushButton;
+class QTreeWidget;
+
+namespace mPlayers {
+// The lowest used slot, 0 when no slot is used.
+PlayerSlot FirstUsedSlot();
+// The current player's slot as the dialogs use it: the slot CurPlayerInx
+// names when a player lives there, otherwise the first used slot (1 when
+// none is used).
+PlayerSlot CurrentUsedSlot();
+// A name that may be stored: not empty and not made of blanks only.
+bool AcceptableName(const QString& name);
+// The draw behind a new player ID: re-seed from the clock, then one draw in
+// [0, 1). Tests put a sequence of their own in its place (an empty function
+// restores the random source).
+using IdDraw = std::function<double()>;
+void SetIdDraw(IdDraw draw);
+// A player ID from 1 to 10000 that no slot holds, free slots included.
+int16_t DrawPlayerID();
+} // namespace mPlayers
+
+class frmPlayers : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPlayers(QWidget* owner = nullptr);
+
+    // One row per used slot in slot order, the current player's selected.
+    void FillPlayerList();
+    // Stores a new player in `slot` with a fresh ID and zeroed numbers.
+    void CreatePlayer(PlayerSlot slot, const QString& name);
+    // The slot of the selected row, 0 when none is selected.
+    PlayerSlot SelectedSlot() const;
+
+    QTreeWidget* ListView1 = nullptr;
+    QToolButton* cmdAdd = nullptr;
+    QToolButton* cmdEdit = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    // The slot each row carries.
+    static constexpr int SlotRole = Qt::UserRole;
+
+private:
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void updateButtons();
+    // A name typed into an input box titled "Tavrenne"; empty when cancelled.
+    QString askName(const QString& prompt, const QString& preset);
+    void notice(const QString& text);
+};

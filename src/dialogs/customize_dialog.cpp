@@ -53,6 +53,10 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
     setWindowIcon(SmallPictures::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The places are made for an 8-point font, whatever the desktop's size.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setFixedSize(Twips(0, 0, 6225, 5205).size());
 
     SSTab1 = new QTabWidget(this);
@@ -80,10 +84,11 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
         auto* slider = new QSlider(Qt::Horizontal, frame);
         slider->setRange(0, MaxSpeed);
         slider->setPageStep(5);
-        // Centred on the line the slider's place gives; as tall as the style needs.
+        // As tall as the style needs, centred below the frame's caption.
         const QRect at = Twips(240, 360, 1455, 135);
+        const QRect inside = frame->contentsRect();
         const int height = slider->sizeHint().height();
-        slider->setGeometry(at.left(), at.center().y() - height / 2, at.width(), height);
+        slider->setGeometry(at.left(), inside.top() + (inside.height() - height) / 2, at.width(), height);
         SpeedFrames[size_t(i)] = frame;
         sliders[size_t(i)] = slider;
     }

@@ -32,19 +32,26 @@ frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
     setWindowIcon(SmallPictures::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The places are made for an 8-point font, whatever the desktop's size.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setFixedSize(Twips(0, 0, 5295, 3450).size());
 
     TreeView1 = new QTreeWidget(this);
-    TreeView1->setGeometry(Twips(240, 120, 2535, 3135));
+    // The tree gives up 135 twips to the result list, so that a fifteen-digit
+    // game number fits on its line.
+    TreeView1->setGeometry(Twips(240, 120, 2400, 3135));
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setIconSize(QSize(16, 16));
 
     ListView1 = new QListWidget(this);
-    ListView1->setGeometry(Twips(3000, 360, 2175, 1335));
+    ListView1->setGeometry(Twips(2760, 360, 2415, 1335));
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setTextElideMode(Qt::ElideRight);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(Twips(3600, 2160, 1095, 375));

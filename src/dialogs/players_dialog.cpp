@@ -85,6 +85,10 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
     setWindowIcon(SmallPictures::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The places are made for an 8-point font, whatever the desktop's size.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setFixedSize(Twips(0, 0, 5205, 3750).size());
 
     auto* frame = new QGroupBox(this);

@@ -29,8 +29,11 @@ QLabel* frameLabel(QGroupBox* frame, const QString& text, int topTwips)
 {
     auto* label = new QLabel(text, frame);
     label->setTextFormat(Qt::PlainText);
-    const QRect at = Twips(240, topTwips, 0, 0);
-    label->setGeometry(at.left(), at.top(), frame->width() - 2 * at.left(), label->sizeHint().height());
+    // The frame's caption stands above its border here, not on it: the lines
+    // start below the caption, 16 pixels apart.
+    const QRect at = Twips(240, topTwips - 240, 0, 0);
+    const int top = frame->contentsRect().top() + 1 + at.top();
+    label->setGeometry(at.left(), top, frame->width() - 2 * at.left(), label->sizeHint().height());
     return label;
 }
 } // namespace
@@ -65,6 +68,10 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
     setWindowIcon(SmallPictures::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The places are made for an 8-point font, whatever the desktop's size.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setFixedSize(Twips(0, 0, 5805, 4125).size());
 
     SSTab1 = new QTabWidget(this);
@@ -77,6 +84,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
     LVGen = new QListWidget(general);
     LVGen->setIconSize(QSize(16, 16));
     LVGen->setSelectionMode(QAbstractItemView::SingleSelection);
+    LVGen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     frameGame = new QGroupBox(QStringLiteral("Current Game"), general);
     frameGame->resize(Twips(0, 0, 2055, 855).size());

@@ -4,7 +4,6 @@
 #include "table/card_pictures.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,11 +45,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
         if (m_number == 0) {
-            painter.fillRect(rect(), m_background);
+            // No picture yet: the background colour, if the control has one.
+            if (m_background.isValid())
+                QPainter(this).fillRect(rect(), m_background);
             return;
         }
+        QPainter painter(this);
         // Moved to a screen of another density: fetch the picture drawn for it.
         const qreal ratio = devicePixelRatioF();
         if (m_pixmap.devicePixelRatio() != ratio)
@@ -147,13 +148,13 @@ std::string describe(ControlId id)
 
 QtTableSurface::QtTableSurface(QWidget* parent)
 {
-    auto* table = new QWidget(parent);
+    auto* table = new PictureBox(parent);
     table->setObjectName(QStringLiteral("PicBack"));
+    table->setFrameStyle(QFrame::NoFrame);
     table->setFixedSize(TableWidthTwips / TwipsPerPixel, TableHeightTwips / TwipsPerPixel);
     QPalette palette = table->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(TableColor));
     table->setPalette(palette);
-    table->setAutoFillBackground(true);
     m_table = table;
 
     // The design order: later controls lie in front of earlier ones.
@@ -173,7 +174,7 @@ QtTableSurface::Element* QtTableSurface::makeElement(ControlArray array, int16_t
     const ControlId id{array, index};
     if (array == ControlArray::Cards)
         return new CardWidget(*this, m_table, id, CardBackground);
-    return new MarkerWidget(*this, m_table, id, QGuiApplication::palette().color(QPalette::Window));
+    return new MarkerWidget(*this, m_table, id, QColor());
 }
 
 QtTableSurface::Element* QtTableSurface::element(ControlId id) const

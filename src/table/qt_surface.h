@@ -43,7 +43,8 @@ public:
     QtTableSurface& operator=(const QtTableSurface&) = delete;
 
     // The card table, 1032 x 747 pixels: its back colour until a gradient is set.
-    PictureBox* table() const { return m_table; }
+    QWidget* table() const { return m_table; }
+    PictureBox* tableBox() const { return m_table; }
     // The widget of a control; throws std::out_of_range when it does not exist.
     QWidget* widget(ControlId id) const;
 

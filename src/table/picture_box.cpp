@@ -10,8 +10,8 @@
 
 namespace {
 
-// Width of the cached strip in device pixels.
-constexpr int StripWidth = 64;
+// Width of the cached strip in device pixels: every row is one colour.
+constexpr int StripWidth = 1;
 
 // The device pixel ratio the painter draws with: the screen's for the
 // window, the target image's for render().
@@ -89,23 +89,29 @@ void PictureBox::paintEvent(QPaintEvent* event)
         painter.fillRect(inner, back);
         return;
     }
-    const QImage& rows = strip(height);
+    const QImage& column = strip(height);
 
-    // Device pixels from here on, relative to the inner area's corner.
+    // Device pixels from here on. Each run of rows of one colour is one
+    // solid fill: filling stays fast under the exposed region's clip, where
+    // drawing an image is many times slower.
     painter.scale(1 / ratio, 1 / ratio);
-    const QPointF origin = QPointF(inner.topLeft()) * ratio;
+    const QPoint origin = (QPointF(inner.topLeft()) * ratio).toPoint();
     const int width = int(std::lround(inner.width() * ratio));
-    for (const QRect& exposed : event->region()) {
-        const QRect area = exposed & inner;
-        if (area.isEmpty())
-            continue;
-        const QRectF device(QPointF(area.topLeft() - inner.topLeft()) * ratio, QSizeF(area.size()) * ratio);
-        const int x0 = std::max(0, int(std::floor(device.left())));
-        const int x1 = std::min(width, int(std::ceil(device.right())));
-        const int y0 = std::max(0, int(std::floor(device.top())));
-        const int y1 = std::min(height, int(std::ceil(device.bottom())));
-        for (int x = x0; x < x1; x += StripWidth)
-            painter.drawImage(origin + QPointF(x, y0), rows, QRect(0, y0, std::min(StripWidth, x1 - x), y1 - y0));
+    const QRect area = event->rect() & inner;
+    if (area.isEmpty())
+        return;
+    const QRectF device(QPointF(area.topLeft() - inner.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    const int x0 = std::max(0, int(std::floor(device.left())));
+    const int x1 = std::min(width, int(std::ceil(device.right())));
+    const int y0 = std::max(0, int(std::floor(device.top())));
+    const int y1 = std::min(height, int(std::ceil(device.bottom())));
+    for (int y = y0; y < y1;) {
+        const QRgb color = column.pixel(0, y);
+        int end = y + 1;
+        while (end < y1 && column.pixel(0, end) == color)
+            ++end;
+        painter.fillRect(QRect(origin.x() + x0, origin.y() + y, x1 - x0, end - y), QColor::fromRgb(color));
+        y = end;
     }
 }
 

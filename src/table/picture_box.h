@@ -4,8 +4,8 @@
 // box's current inner height, device pixel ratio and colour. Uncovered areas
 // (a card moved away, the window shown again) are drawn from that image; the
 // image is made again only when the height, the ratio or the colour changes.
-// Every row of the gradient is one colour, so the image is a narrow strip
-// that the paint repeats across the exposed area.
+// Every row of the gradient is one colour, so the image is one column of
+// device pixels, and the paint fills each run of rows across the exposed area.
 //
 // Before the first gradient the box shows its palette's window colour. The
 // inner area is the frame's contents rectangle: a border is drawn around the

@@ -51,6 +51,8 @@ protected:
                 QPainter(this).fillRect(rect(), m_background);
             return;
         }
+        if (coveredByCard())
+            return;
         QPainter painter(this);
         // Moved to a screen of another density: fetch the picture drawn for it.
         const qreal ratio = devicePixelRatioF();
@@ -58,6 +60,31 @@ protected:
             m_pixmap = m_surface.picture(m_number, m_inverted, ratio);
         painter.drawPixmap(0, 0, m_pixmap);
     }
+
+    // A card lying exactly under another card, as on a stacked stock or
+    // foundation, shows no pixel: the two pictures share the transparent
+    // mask corners (back 116 has none), so the upper one hides all of it.
+    // Skipping it keeps a repaint of a full stock from drawing every card.
+    bool coveredByCard() const
+    {
+        if (!isCard())
+            return false;
+        const QObjectList& siblings = parentWidget()->children();
+        const qsizetype at = siblings.indexOf(const_cast<PictureWidget*>(this));
+        for (qsizetype i = siblings.size() - 1; i > at; --i) {
+            const auto* upper = dynamic_cast<const PictureWidget*>(siblings[i]);
+            if (!upper || upper->isHidden() || upper->geometry() != geometry() || !upper->isCard())
+                continue;
+            if (upper->m_number == NoCornersBack || m_number != NoCornersBack)
+                return true;
+        }
+        return false;
+    }
+    bool isCard() const
+    {
+        return m_id.array == ControlArray::Cards && ((m_number >= 1 && m_number <= 52) || (m_number >= 101 && m_number <= 116));
+    }
+    static constexpr int NoCornersBack = 116;
 
     QtTableSurface& m_surface;
     const ControlId m_id;

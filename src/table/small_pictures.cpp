@@ -114,41 +114,41 @@ QPainterPath Stem()
     return p;
 }
 
+// The suits are filled without an outline, so their parts need not be
+// joined into one outline: each is a few paths filled alike.
 QPainterPath Spade()
 {
     QTransform flip;
     flip.translate(0.0, 0.8);
     flip.scale(1.0, -0.8);
-    return flip.map(Heart()).united(Stem());
+    QPainterPath p = flip.map(Heart());
+    p.addPath(Stem());
+    p.setFillRule(Qt::WindingFill);
+    return p;
 }
 
 QPainterPath Club()
 {
     QPainterPath p;
     p.addEllipse(QPointF(0.5, 0.25), 0.23, 0.23);
-    QPainterPath left, right;
-    left.addEllipse(QPointF(0.25, 0.58), 0.23, 0.23);
-    right.addEllipse(QPointF(0.75, 0.58), 0.23, 0.23);
-    return p.united(left).united(right).united(Stem());
+    p.addEllipse(QPointF(0.25, 0.58), 0.23, 0.23);
+    p.addEllipse(QPointF(0.75, 0.58), 0.23, 0.23);
+    p.addPath(Stem());
+    p.setFillRule(Qt::WindingFill);
+    return p;
 }
 
 enum class Suit { Hearts, Spades, Diamonds, Clubs };
 
 void DrawSuit(QPainter& p, Suit suit, const QRectF& box)
 {
-    QPainterPath unit;
-    switch (suit) {
-    case Suit::Hearts: unit = Heart(); break;
-    case Suit::Spades: unit = Spade(); break;
-    case Suit::Diamonds: unit = Diamond(); break;
-    case Suit::Clubs: unit = Club(); break;
-    }
+    static const QPainterPath units[] = {Heart(), Spade(), Diamond(), Club()};
     QTransform t;
     t.translate(box.left(), box.top());
     t.scale(box.width(), box.height());
     p.setPen(Qt::NoPen);
     p.setBrush(suit == Suit::Hearts || suit == Suit::Diamonds ? SuitRed : SuitBlack);
-    p.drawPath(t.map(unit));
+    p.drawPath(t.map(units[int(suit)]));
 }
 
 // A spider drawn into a 100 x 100 box.
@@ -632,7 +632,7 @@ void DrawCardFan(QPainter& p, const QRectF& box)
         const Face& face = faces[i];
         p.save();
         p.translate(pivot);
-        p.rotate(-36 + 18 * i);
+        p.rotate(-32 + 16 * i);
         p.translate(-card.width() / 2, -card.height() - box.height() * 0.0);
         DrawCardBlank(p, card, line);
         const bool red = face.suit == Suit::Hearts || face.suit == Suit::Diamonds;

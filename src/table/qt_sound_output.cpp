@@ -49,8 +49,6 @@ bool MakeEffects()
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     for (const char* name : {"START", "CARDUP", "CARDDOWN", "AUTOPLAY", "UNDO", "WIN"}) {
         const QString resource = QString::fromLatin1(name);
-        if (mSound::Wave(resource).isEmpty())
-            continue;
         auto* effect = new QSoundEffect(device, QCoreApplication::instance());
         effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(resource)));
         Effects().insert(resource, effect);
@@ -60,6 +58,7 @@ bool MakeEffects()
 
 void Play(const QString& resource, const QByteArray&)
 {
+    // An image the effect could not decode stays silent.
     QSoundEffect* effect = Effects().value(resource);
     if (!effect || effect->status() == QSoundEffect::Error)
         return;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace SmallPictures {
 namespace {
@@ -595,7 +596,7 @@ void DrawSpiderEmblem(QPainter& p, const QRectF& box)
         web.moveTo(at(angles[0], R * ring));
         for (int k = 1; k <= Spokes; ++k) {
             const qreal a0 = angles[size_t(k - 1)];
-            const qreal a1 = angles[size_t(k % Spokes)] + (k == Spokes ? 2 * M_PI : 0);
+            const qreal a1 = angles[size_t(k % Spokes)] + (k == Spokes ? 2 * std::numbers::pi : 0.0);
             web.quadTo(at((a0 + a1) / 2, R * ring * 0.86), at(a1, R * ring));
         }
         p.drawPath(web);
@@ -633,7 +634,7 @@ void DrawCardFan(QPainter& p, const QRectF& box)
         p.save();
         p.translate(pivot);
         p.rotate(-32 + 16 * i);
-        p.translate(-card.width() / 2, -card.height() - box.height() * 0.0);
+        p.translate(-card.width() / 2, -card.height());
         DrawCardBlank(p, card, line);
         const bool red = face.suit == Suit::Hearts || face.suit == Suit::Diamonds;
         p.setPen(red ? SuitRed : SuitBlack);

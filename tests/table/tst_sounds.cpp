@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <optional>
+
 namespace {
 
 using Switches = QList<QPair<QString, QString>>;

@@ -22,7 +22,7 @@ namespace {
 using namespace CellKind;
 
 constexpr int RanksPerSuit = 13;
-const QString HelpScheme = QStringLiteral("help");
+constexpr QLatin1StringView HelpScheme("help");
 
 QString esc(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -562,7 +562,7 @@ QString pageStart(const QString& title)
     return QStringLiteral("<html><head><title>%1</title></head><body>").arg(esc(title));
 }
 
-const QString PageEnd = QStringLiteral("</body></html>");
+constexpr QLatin1StringView PageEnd("</body></html>");
 
 QString navLine()
 {
@@ -857,13 +857,14 @@ QString contentsPage()
 
     html += QStringLiteral("<h2>The games</h2>");
     const std::vector<int16_t> ids = GameTree::SortedGameIDs();
+    // Read row by row, as the keyboard walks the links.
     constexpr int Columns = 3;
-    const int perColumn = (int(ids.size()) + Columns - 1) / Columns;
+    const int rowCount = (int(ids.size()) + Columns - 1) / Columns;
     html += QStringLiteral("<table class=\"games\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
-    for (int row = 0; row < perColumn; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         html += QStringLiteral("<tr>");
         for (int col = 0; col < Columns; ++col) {
-            const int i = col * perColumn + row;
+            const int i = row * Columns + col;
             html += QStringLiteral("<td width=\"33%\">");
             if (i < int(ids.size()))
                 html += QStringLiteral("<a href=\"%1\">%2</a>")

@@ -790,6 +790,27 @@ QString contentsPage()
         "<p>Every deal is made from a game number: the same game with the same number always gives the same "
         "deal, so a deal can be played again or handed to a friend.</p>");
 
+    html += QStringLiteral("<h2>The games</h2>");
+    html += QStringLiteral("<p>Each name leads to the rules of that game. During a game, Rules (F1) opens the "
+                           "rules of the game being played.</p>");
+    const std::vector<int16_t> ids = GameTree::SortedGameIDs();
+    // Read row by row, as the keyboard walks the links.
+    constexpr int Columns = 3;
+    const int rowCount = (int(ids.size()) + Columns - 1) / Columns;
+    html += QStringLiteral("<table class=\"games\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
+    for (int row = 0; row < rowCount; ++row) {
+        html += QStringLiteral("<tr>");
+        for (int col = 0; col < Columns; ++col) {
+            const int i = row * Columns + col;
+            html += QStringLiteral("<td width=\"33%\">");
+            if (i < int(ids.size()))
+                html += QStringLiteral("<a href=\"%1\">%2</a>")
+                            .arg(TopicUrl(ids[size_t(i)]).toString(), esc(mGames::Definition(ids[size_t(i)]).Name()));
+            html += QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
     html += QStringLiteral("<h2>Playing with the mouse</h2>");
     html += list({
         QStringLiteral("Press on a card, move it and let it go over the pile where it should go. When the "
@@ -798,6 +819,8 @@ QString contentsPage()
                        "follow the game's Card Arranging Order."),
         QStringLiteral("Click the stock to deal a new row onto the tableau or, in some games, to turn a card "
                        "onto the waste."),
+        QStringLiteral("Cards on the waste, in a reserve cell or on a foundation move one at a time, from "
+                       "the top."),
         QStringLiteral("A completed run of thirteen cards moves to the foundations by itself."),
         QStringLiteral("Any mouse button does the same."),
     });
@@ -855,25 +878,6 @@ QString contentsPage()
         "ends, won or not, it is added to the current player's statistics; starting another game or closing "
         "this one counts as a game not won.</p>");
 
-    html += QStringLiteral("<h2>The games</h2>");
-    const std::vector<int16_t> ids = GameTree::SortedGameIDs();
-    // Read row by row, as the keyboard walks the links.
-    constexpr int Columns = 3;
-    const int rowCount = (int(ids.size()) + Columns - 1) / Columns;
-    html += QStringLiteral("<table class=\"games\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
-    for (int row = 0; row < rowCount; ++row) {
-        html += QStringLiteral("<tr>");
-        for (int col = 0; col < Columns; ++col) {
-            const int i = row * Columns + col;
-            html += QStringLiteral("<td width=\"33%\">");
-            if (i < int(ids.size()))
-                html += QStringLiteral("<a href=\"%1\">%2</a>")
-                            .arg(TopicUrl(ids[size_t(i)]).toString(), esc(mGames::Definition(ids[size_t(i)]).Name()));
-            html += QStringLiteral("</td>");
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
     return html + PageEnd;
 }
 
@@ -911,6 +915,7 @@ QString PageStyleSheet()
         "table.facts { margin-top: 6px; margin-bottom: 4px; border-collapse: collapse; }"
         "table.facts th { background-color: #e4efe6; text-align: left; padding-right: 12px; }"
         "table.keys { margin-top: 4px; border-collapse: collapse; }"
+        "table.games { margin-top: 2px; margin-bottom: 12px; }"
         "table.keys th { background-color: #e4efe6; text-align: left; padding-right: 10px; }"
         "td.menu { font-weight: bold; color: #1d5a34; }"
         "td.key { white-space: nowrap; }");

@@ -4,7 +4,6 @@
 #include "catalogue/games.h"
 #include "dialogs/game_tree.h"
 #include "play/building_rules.h"
-#include "play/card_controls.h"
 #include "play/deal.h"
 #include "play/drag_drop.h"
 #include "play/shuffle.h"
@@ -666,14 +665,15 @@ QString rulesPage(int16_t id)
                                   count(P, "tableau pile", "tableau piles"), pileSizes(deal), faces(deal)));
     }
     if (g.Cards(Waste) > 0 && waste)
-        dealItems << esc(QStringLiteral("The waste starts with %1, face up.").arg(count(g.Cards(Waste), "card", "cards")));
+        dealItems << esc(QStringLiteral("The waste starts with %1, face up.")
+                             .arg(count(g.Cards(Waste), "card", "cards")));
     if (reserve > 0 && g.Cards(Res) > 0)
         dealItems << esc(QStringLiteral("The reserve cells start with %1, face up.")
                              .arg(count(g.Cards(Res), "card", "cards")));
     if (left > 0)
         dealItems << esc(QStringLiteral("The other %1 %2 face %3 in the stock.")
-                             .arg(count(left, "card", "cards"), left == 1 ? QStringLiteral("stays") : QStringLiteral("stay"),
-                                  faceUpStock ? QStringLiteral("up") : QStringLiteral("down")));
+                             .arg(count(left, "card", "cards"), QLatin1String(left == 1 ? "stays" : "stay"),
+                                  QLatin1String(faceUpStock ? "up" : "down")));
     else
         dealItems << QStringLiteral("Every card is dealt: there is no stock to play from.");
     QStringList empty;
@@ -708,9 +708,10 @@ QString rulesPage(int16_t id)
                                                           : QStringLiteral(".")));
     const int runs = g.TotalCards() / RanksPerSuit;
     if (goals >= 4 && runs > 4)
-        foundation << esc(QStringLiteral("The %1 runs are stacked on the first four foundations, two runs on "
-                                         "each.")
-                              .arg(runs));
+        foundation << esc(QStringLiteral("The %1 runs are stacked on the first four foundations, %2 runs on each.")
+                              .arg(runs)
+                              .arg(runs % 4 ? QStringLiteral("up to %1").arg(inWords((runs + 3) / 4))
+                                            : inWords(runs / 4)));
     if (g.Record(Goal).StartY + g.BaseY() < 0)
         foundation << esc(QStringLiteral("The foundation lies beyond the top edge of the table: completed runs "
                                          "leave the table."));
@@ -836,7 +837,7 @@ QString contentsPage()
                                       "play it."},
         {"File", "Restart Game", "Ctrl+F2", "The same deal again from the start."},
         {"File", "Close Game", "F12", "Ends the game; it counts as played and not won."},
-        {"File", "Select a Number", "Ctrl+F12", "Deal the game number of your choice."},
+        {"File", "Select a Number", "Ctrl+F12", "Deal a game number of your choice of the last game type."},
         {"File", "Exit", "", "Ends the program. A game in progress is not recorded."},
         {"Game", "Undo", "Ctrl+Z", "Takes back the last move; a dealt row or a completed run is one move."},
         {"Game", "Redo", "Ctrl+X", "Makes an undone move again."},
@@ -850,12 +851,12 @@ QString contentsPage()
         {"Replay", "Back", "Shift+F2", "Takes the moves back, one every half second."},
         {"Replay", "Replay All", "", "Takes every move back, then replays the whole game from its deal."},
         {"Replay", "Stop", "", "Stops a replay where it is."},
-        {"Tools", "Customize", "Ctrl+U", "The table colour, the speeds and the sounds."},
+        {"Tools", "Customize", "Ctrl+U", "The table colour, the animation speeds and the sounds."},
         {"Tools", "Players", "", "Add, rename and remove players."},
         {"Tools", "Statistics", "F4", "The games, wins, scores and moves of each player."},
         {"Help", "Rules", "F1", "The rules of the game being played; without a game, this page."},
         {"Help", "Contents", "", "This page."},
-        {"Help", "About Tavrenne...", "", "The program's name and version."},
+        {"Help", "About Tavrenne...", "", "About the program."},
     };
     html += QStringLiteral("<table class=\"keys\" cellspacing=\"0\" cellpadding=\"3\">"
                            "<tr><th>Menu</th><th>Command</th><th>Key</th><th>What it does</th></tr>");

@@ -839,7 +839,7 @@ QString contentsPage()
         {"File", "Close Game", "F12", "Ends the game; it counts as played and not won."},
         {"File", "Select a Number", "Ctrl+F12", "Deal a game number of your choice of the last game type."},
         {"File", "Exit", "", "Ends the program. A game in progress is not recorded."},
-        {"Game", "Undo", "Ctrl+Z", "Takes back the last move; a dealt row or a completed run is one move."},
+        {"Game", "Undo", "Ctrl+Z", "Takes back the last move; a dealt row or a completed run goes back in one step."},
         {"Game", "Redo", "Ctrl+X", "Makes an undone move again."},
         {"Game", "Autoplay", "F7",
          anyAutoPlay ? "Switches automatic play on or off."

@@ -51,7 +51,22 @@ double msSinceProcessStart()
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-double peakMiB()
+double statusMiB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+double peakMiB() { return statusMiB("VmHWM:"); }
+
+void stage(const char* what) { std::printf("  resident %5.1f MiB, peak %5.1f MiB: %s\n", statusMiB("VmRSS:"), peakMiB(), what); }
+
+[[maybe_unused]] double oldPeakMiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -134,14 +149,22 @@ double median(std::vector<double> v)
 int measurePlay()
 {
     constexpr int16_t Spider = 27;
+    stage("application");
     mScore::EnsureDefaultPlayer();
     frmMain window;
+    stage("main window built");
+    window.Load();
+    stage("main window loaded");
     window.OpenGameWonDialog = [] {};
     window.resize(1200, 900);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    stage("main window shown");
 
+    mGen::StartGame(Spider, GameNumberValue(1.0));
+    QCoreApplication::processEvents();
+    stage("first Spider deal");
     std::vector<double> deals;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer t;

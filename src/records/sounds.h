@@ -8,11 +8,16 @@
 
 namespace mSound {
 // Reads the six playable WAVE images into memory and installs the request
-// handler that applies the switches. Touches no settings.
+// handler that applies the switches. Touches no settings. Later calls keep
+// the images already read and install the handler again.
 void LoadSounds();
 // The buffer a name plays, its switch permitting: the resource name
 // ("START", "CARDUP", "CARDDOWN", "AUTOPLAY", "UNDO", "WIN"), or empty.
+// Names match exactly, with case; a switch is on only when it reads -1.
 QString BufferFor(const QString& SoundName);
+// The WAVE image read for a resource name; empty before LoadSounds and for
+// any other name.
+QByteArray Wave(const QString& resource);
 
 // Where a sound that may play goes: the resource name and its WAVE image.
 // The Qt player installs one; tests install their own. None: silence.

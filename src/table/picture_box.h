@@ -1,9 +1,16 @@
 #pragma once
 // A picture box of the table window: a plain widget whose background is a
 // persistent picture, painted by PaintGradient and kept as an image for the
-// box's current size, device pixel ratio and colour. Uncovered areas (a card
-// moved away, the window shown again) are drawn from that image; the image is
-// made again only when the size, the ratio or the colour changes.
+// box's current inner height, device pixel ratio and colour. Uncovered areas
+// (a card moved away, the window shown again) are drawn from that image; the
+// image is made again only when the height, the ratio or the colour changes.
+// Every row of the gradient is one colour, so the image is one column of
+// device pixels, and the paint fills each run of rows across the exposed area.
+//
+// Before the first gradient the box shows its palette's window colour. The
+// inner area is the frame's contents rectangle: a border is drawn around the
+// gradient, not over it. The box paints every pixel of itself (opaque), so
+// nothing under it is painted again when a part of it is uncovered.
 
 #include <QFrame>
 #include <QImage>
@@ -22,17 +29,26 @@ public:
     int32_t GradientColor() const { return m_color; }
     int16_t GradientMode() const { return m_mode; }
 
-    // The background image for the current size and ratio (made now if the
-    // cached one is stale); a null image before the first SetGradient.
+    // The background of the inner area for the current size and ratio, as a
+    // whole image (made from the cached strip, which is made now if stale);
+    // a null image before the first SetGradient.
     QImage BackgroundImage();
+    // How many times the cached strip has been made so far.
+    int ImageBuilds() const { return m_builds; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The strip for an inner area `deviceHeight` device pixels high.
+    const QImage& strip(int deviceHeight);
+
     bool m_hasGradient = false;
     int32_t m_color = 0;
     int16_t m_mode = 1;
-    QImage m_cache;
+    QImage m_cache;  // one strip, made for m_cacheColor / m_cacheMode
+    int32_t m_cacheColor = 0;
+    int16_t m_cacheMode = 1;
+    int m_builds = 0;
 };

@@ -4,7 +4,6 @@
 #include "table/card_pictures.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,17 +45,46 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
         if (m_number == 0) {
-            painter.fillRect(rect(), m_background);
+            // No picture yet: the background colour, if the control has one.
+            if (m_background.isValid())
+                QPainter(this).fillRect(rect(), m_background);
             return;
         }
+        if (coveredByCard())
+            return;
+        QPainter painter(this);
         // Moved to a screen of another density: fetch the picture drawn for it.
         const qreal ratio = devicePixelRatioF();
         if (m_pixmap.devicePixelRatio() != ratio)
             m_pixmap = m_surface.picture(m_number, m_inverted, ratio);
         painter.drawPixmap(0, 0, m_pixmap);
     }
+
+    // A card lying exactly under another card, as on a stacked stock or
+    // foundation, shows no pixel: the two pictures share the transparent
+    // mask corners (back 116 has none), so the upper one hides all of it.
+    // Skipping it keeps a repaint of a full stock from drawing every card.
+    bool coveredByCard() const
+    {
+        if (!isCard())
+            return false;
+        const QObjectList& siblings = parentWidget()->children();
+        const qsizetype at = siblings.indexOf(const_cast<PictureWidget*>(this));
+        for (qsizetype i = siblings.size() - 1; i > at; --i) {
+            const auto* upper = dynamic_cast<const PictureWidget*>(siblings[i]);
+            if (!upper || upper->isHidden() || upper->geometry() != geometry() || !upper->isCard())
+                continue;
+            if (upper->m_number == NoCornersBack || m_number != NoCornersBack)
+                return true;
+        }
+        return false;
+    }
+    bool isCard() const
+    {
+        return m_id.array == ControlArray::Cards && ((m_number >= 1 && m_number <= 52) || (m_number >= 101 && m_number <= 116));
+    }
+    static constexpr int NoCornersBack = 116;
 
     QtTableSurface& m_surface;
     const ControlId m_id;
@@ -147,13 +175,13 @@ std::string describe(ControlId id)
 
 QtTableSurface::QtTableSurface(QWidget* parent)
 {
-    auto* table = new QWidget(parent);
+    auto* table = new PictureBox(parent);
     table->setObjectName(QStringLiteral("PicBack"));
+    table->setFrameStyle(QFrame::NoFrame);
     table->setFixedSize(TableWidthTwips / TwipsPerPixel, TableHeightTwips / TwipsPerPixel);
     QPalette palette = table->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(TableColor));
     table->setPalette(palette);
-    table->setAutoFillBackground(true);
     m_table = table;
 
     // The design order: later controls lie in front of earlier ones.
@@ -173,7 +201,7 @@ QtTableSurface::Element* QtTableSurface::makeElement(ControlArray array, int16_t
     const ControlId id{array, index};
     if (array == ControlArray::Cards)
         return new CardWidget(*this, m_table, id, CardBackground);
-    return new MarkerWidget(*this, m_table, id, QGuiApplication::palette().color(QPalette::Window));
+    return new MarkerWidget(*this, m_table, id, QColor());
 }
 
 QtTableSurface::Element* QtTableSurface::element(ControlId id) const

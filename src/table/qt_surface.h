@@ -1,5 +1,5 @@
 #pragma once
-// The card table on screen: a fixed-size QWidget with one child widget per
+// The card table on screen: a fixed-size PictureBox with one child widget per
 // card and marker control. Positions are kept in twips as the play logic set
 // them; a widget sits at the nearest pixel (15 twips per pixel, halves to even).
 //
@@ -15,9 +15,11 @@
 // buttons go up, also outside the card and outside the window. Only the first
 // button going down counts as a press and only the last going up as the
 // release, so that a second button during a drag does not start a new pick-up.
-// Marker widgets take their clicks and do nothing with them.
+// Marker widgets take their clicks and do nothing with them. A marker without
+// a picture yet is transparent; a card without one shows its grey background.
 
 #include "play/table_surface.h"
+#include "table/picture_box.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -40,8 +42,9 @@ public:
     QtTableSurface(const QtTableSurface&) = delete;
     QtTableSurface& operator=(const QtTableSurface&) = delete;
 
-    // The card table, 1032 x 747 pixels.
+    // The card table, 1032 x 747 pixels: its back colour until a gradient is set.
     QWidget* table() const { return m_table; }
+    PictureBox* tableBox() const { return m_table; }
     // The widget of a control; throws std::out_of_range when it does not exist.
     QWidget* widget(ControlId id) const;
 
@@ -71,7 +74,7 @@ private:
     Element* makeElement(ControlArray array, int16_t index);
     Element* element(ControlId id) const;
 
-    QPointer<QWidget> m_table;
+    QPointer<PictureBox> m_table;
     std::array<std::map<int16_t, Element*>, ControlArrayCount> m_arrays;
     std::map<std::tuple<int, bool, qreal>, QPixmap> m_pictures;
     CardMouseListener* m_listener = nullptr;

@@ -247,6 +247,40 @@ private slots:
         QCOMPARE(table.pixel(500, 500), QtTableSurface::TableColor);
     }
 
+    // Cards stacked at one place: the top one shows, the one under it shows
+    // again once the top one moves away, and a back without mask corners
+    // shows its corners under a card that has them.
+    void stackedCards()
+    {
+        ShownTable t;
+        const QImage lower = t.surface.picture(1, false, 1.0).toImage();
+        const QImage upper = t.surface.picture(14, false, 1.0).toImage();
+        QPoint differs(-1, -1);
+        for (int y = 0; y < 96 && differs.x() < 0; ++y)
+            for (int x = 0; x < 71; ++x)
+                if (lower.pixel(x, y) != upper.pixel(x, y) && qAlpha(lower.pixel(x, y)) == 255
+                    && qAlpha(upper.pixel(x, y)) == 255) {
+                    differs = {x, y};
+                    break;
+                }
+        QVERIFY(differs.x() >= 0);
+        t.placeCard(1, {100, 100}, 1);
+        t.placeCard(2, {100, 100}, 14);
+        t.placeCard(3, {300, 100}, 116);
+        t.placeCard(4, {300, 100}, 1);
+        t.surface.RepaintTable();
+        QImage now = t.screen();
+        QCOMPARE(now.pixel(ShownTable::onTable(QPoint(100, 100) + differs)), upper.pixel(differs));
+        const QRgb backCorner = t.surface.picture(116, false, 1.0).toImage().pixel(0, 0);
+        QCOMPARE(now.pixel(ShownTable::onTable({300, 100})), backCorner);
+
+        t.surface.Move(card(2), 600 * 15.0, 400 * 15.0);
+        t.surface.RepaintTable();
+        now = t.screen();
+        QCOMPARE(now.pixel(ShownTable::onTable(QPoint(100, 100) + differs)), lower.pixel(differs));
+        QCOMPARE(now.pixel(ShownTable::onTable(QPoint(600, 400) + differs)), upper.pixel(differs));
+    }
+
     void repaintTableShowsMovesAtOnce()
     {
         ShownTable t;

@@ -69,6 +69,8 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
     ListView1 = new QListWidget(background);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setIconSize(QSize(16, 16));
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListView1->setTextElideMode(Qt::ElideRight);
     Picture1 = new PictureBox(background);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -191,8 +193,10 @@ void frmCustomize::placeTabControls()
         return;
     m_placed = true;
     const QPoint page = stack->geometry().topLeft();
-    ListView1->setGeometry(Twips(240, 480, 2295, 3735).translated(-page));
-    Picture1->setGeometry(Twips(2760, 1080, 2895, 2415).translated(-page));
+    // The list 225 twips wider than designed and the preview 120 twips to the
+    // right, so that the longest name fits beside the scroll bar.
+    ListView1->setGeometry(Twips(240, 480, 2520, 3735).translated(-page));
+    Picture1->setGeometry(Twips(2880, 1080, 2895, 2415).translated(-page));
     lvSound->setGeometry(Twips(240, 540, 2415, 3615).translated(-page));
     Frame7->setGeometry(Twips(2880, 420, 2775, 3735).translated(-page));
     if (QListWidgetItem* item = ListView1->currentItem())

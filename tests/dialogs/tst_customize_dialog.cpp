@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!d.windowIcon().isNull());
         QVERIFY(d.cmdOK->isDefault());
         QCOMPARE(d.ListView1->mapTo(d.SSTab1, QPoint(0, 0)), QPoint(16, 32));
-        QCOMPARE(d.Picture1->mapTo(d.SSTab1, QPoint(0, 0)), QPoint(184, 72));
+        QCOMPARE(d.Picture1->mapTo(d.SSTab1, QPoint(0, 0)), QPoint(192, 72));
         for (int tab = 0; tab < 2; ++tab) {
             d.SSTab1->setCurrentIndex(tab);
             for (QWidget* w : d.findChildren<QWidget*>()) {

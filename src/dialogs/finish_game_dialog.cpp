@@ -3,7 +3,6 @@
 #include "catalogue/catalogue.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
-#include "dialogs/players_dialog.h"
 #include "play/game_flow.h"
 #include "play/move_log.h"
 #include "play/shuffle.h"
@@ -60,12 +59,6 @@ frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
     cmdCancel->setGeometry(Twips(3600, 2640, 1095, 375));
     connect(cmdOK, &QPushButton::clicked, this, &frmFinishGame::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    // A current slot that names no player: the result goes to the first used
-    // slot, the one the rest of the program shows as current.
-    const PlayerSlot player = mPlayers::CurrentUsedSlot();
-    if (player != mScore::CurrentPlayerSlot() && !Registry.GetPlayerName(player).isEmpty())
-        Registry.SetCurPlayerInx(QString::number(player));
 
     // The game is still in progress: the time and the score are the won game's.
     // The moves are the count that the recording adds.

@@ -34,15 +34,6 @@ PlayerSlot FirstUsedSlot()
     return 0;
 }
 
-PlayerSlot CurrentUsedSlot()
-{
-    const PlayerSlot slot = mScore::CurrentPlayerSlot();
-    if (!Registry.GetPlayerName(slot).isEmpty())
-        return slot;
-    const PlayerSlot first = FirstUsedSlot();
-    return first != 0 ? first : FirstPlayerSlot;
-}
-
 bool AcceptableName(const QString& name) { return !name.trimmed().isEmpty(); }
 
 void SetIdDraw(IdDraw draw) { idDraw() = std::move(draw); }
@@ -145,7 +136,7 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
 void frmPlayers::FillPlayerList()
 {
     ListView1->clear();
-    const PlayerSlot current = mPlayers::CurrentUsedSlot();
+    const PlayerSlot current = mScore::CurrentPlayerSlot();
     const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
     for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
         const QString name = Registry.GetPlayerName(slot);
@@ -230,7 +221,7 @@ void frmPlayers::cmdDelete_Click()
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes)
         return;
-    const bool wasCurrent = slot == mPlayers::CurrentUsedSlot();
+    const bool wasCurrent = slot == mScore::CurrentPlayerSlot();
     Registry.SetPlayerName(slot, QString());
     // The current player must be a used slot: the first one left, not a free slot 1.
     if (wasCurrent)

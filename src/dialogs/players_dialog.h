@@ -17,10 +17,6 @@ class QTreeWidget;
 namespace mPlayers {
 // The lowest used slot, 0 when no slot is used.
 PlayerSlot FirstUsedSlot();
-// The current player's slot as the dialogs use it: the slot CurPlayerInx
-// names when a player lives there, otherwise the first used slot (1 when
-// none is used).
-PlayerSlot CurrentUsedSlot();
 // A name that may be stored: not empty and not made of blanks only.
 bool AcceptableName(const QString& name);
 // The draw behind a new player ID: re-seed from the clock, then one draw in

@@ -1,7 +1,6 @@
 #include "dialogs/statistics_dialog.h"
 
 #include "dialogs/dialogs.h"
-#include "dialogs/players_dialog.h"
 #include "play/game_state.h"
 #include "play/move_log.h"
 #include "records/scoring.h"
@@ -150,7 +149,7 @@ void frmStatistics::FillSummary()
 
     lblScore->setText(QStringLiteral("Score : ") + QString::number(mScore::CurrentScore()));
     lblMoves->setText(QStringLiteral("Moves : ") + QString::number(TransLog.MoveCount()));
-    const PlayerSlot current = mPlayers::CurrentUsedSlot();
+    const PlayerSlot current = mScore::CurrentPlayerSlot();
     const int games = Registry.GetPlayerGames(current);
     const int wins = Registry.GetPlayerWin(current);
     lblTotal->setText(QStringLiteral("Total : ") + QString::number(games));

@@ -10,9 +10,14 @@ namespace mScore {
 PlayerSlot CurrentPlayerSlot()
 {
     const std::optional<int16_t> slot = StoredInt16(Registry.CurPlayerInx());
-    if (!slot || *slot < FirstPlayerSlot || *slot > LastPlayerSlot)
-        return FirstPlayerSlot;
-    return *slot;
+    if (slot && *slot >= FirstPlayerSlot && *slot <= LastPlayerSlot && !Registry.GetPlayerName(*slot).isEmpty())
+        return *slot;
+    // No player lives there: the first used slot, so that no game is ever
+    // shown or recorded for a free one.
+    for (PlayerSlot s = FirstPlayerSlot; s <= LastPlayerSlot; ++s)
+        if (!Registry.GetPlayerName(s).isEmpty())
+            return s;
+    return FirstPlayerSlot;
 }
 
 int16_t CurrentScore()

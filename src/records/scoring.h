@@ -23,6 +23,7 @@ int16_t PlayerCount();
 QString CurrentPlayerName();
 // Games, moves, score and wins of the slot become 0; name and ID stay.
 void ResetPlayerStats(PlayerSlot slot);
-// The current player's slot; a stored value that names no slot 1 to 10 reads as 1.
+// The current player's slot: the stored one when a player lives there, else
+// the first used slot (1 when none is used).
 PlayerSlot CurrentPlayerSlot();
 } // namespace mScore

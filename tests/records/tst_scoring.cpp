@@ -220,7 +220,8 @@ private slots:
         QCOMPARE(Registry.GetPlayerMoves(1), 33000);
     }
 
-    // A current slot that is free still gets the game; the counts wait there.
+    // A current slot that is free gets nothing: the game goes to the first
+    // used slot, whose player is the one shown as current.
     void freeCurrentSlot()
     {
         ScoreFixture f;
@@ -233,10 +234,10 @@ private slots:
 
         mScore::RecordGameResult(0);
 
-        QCOMPARE(countsOf(4), (Counts{4, 1, -53, 9}));
-        QCOMPARE(countsOf(1), (Counts{1, 1, 1, 1}));
+        QCOMPARE(countsOf(4), (Counts{3, 1, -50, 9}));
+        QCOMPARE(countsOf(1), (Counts{2, 1, -2, 1}));
         QCOMPARE(Registry.GetPlayerName(4), QString());
-        QCOMPARE(mScore::CurrentPlayerName(), QString());
+        QCOMPARE(mScore::CurrentPlayerName(), QStringLiteral("Ann"));
     }
 
     // A CurPlayerInx that names no slot 1 to 10 reads as slot 1; a number
@@ -279,6 +280,36 @@ private slots:
             QCOMPARE(Registry.GetPlayerGames(s), int16_t(s == slot ? 1 : 0));
         // The stored text itself is not rewritten.
         QCOMPARE(dataText(QStringLiteral("CurPlayerInx")), stored.isNull() ? QStringLiteral("<missing>") : stored);
+    }
+
+    // A stored slot with no player in it falls back to the first used slot,
+    // for the name and for the recording alike.
+    void currentSlotWithoutPlayer_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("used");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("a free slot") << "3" << QList<int>{2, 4} << 2;
+        QTest::newRow("free slot 1") << "1" << QList<int>{5} << 5;
+        QTest::newRow("not a number") << "abc" << QList<int>{4, 7} << 4;
+        QTest::newRow("out of range") << "12" << QList<int>{9} << 9;
+        QTest::newRow("a used slot") << "7" << QList<int>{4, 7} << 7;
+        QTest::newRow("no player at all") << "3" << QList<int>{} << 1;
+    }
+    void currentSlotWithoutPlayer()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, used);
+        QFETCH(int, slot);
+        ScoreFixture f;
+        for (int s : used)
+            Registry.SetPlayerName(PlayerSlot(s), QStringLiteral("P%1").arg(s));
+        SettingsSandbox::writeText(QStringLiteral("Data"), QStringLiteral("CurPlayerInx"), stored);
+        f.table(0);
+        f.running(0);
+        QCOMPARE(mScore::CurrentPlayerSlot(), PlayerSlot(slot));
+        mScore::RecordGameResult(0);
+        QCOMPARE(Registry.GetPlayerGames(PlayerSlot(slot)), int16_t(1));
     }
 
     // Totals at the end of their width stay there.
@@ -369,7 +400,7 @@ private slots:
         QCOMPARE(mScore::PlayerCount(), int16_t(1));
         QCOMPARE(playerText(QStringLiteral("PlayerName1")), QStringLiteral("<missing>"));
         QCOMPARE(playerText(QStringLiteral("PlayerUID1")), QStringLiteral("<missing>"));
-        QCOMPARE(mScore::CurrentPlayerName(), QString());
+        QCOMPARE(mScore::CurrentPlayerName(), name);  // slot 1 is free: the first used one
     }
 
     void playerCount()

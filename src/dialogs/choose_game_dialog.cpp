@@ -8,7 +8,7 @@
 #include "records/settings_store.h"
 #include "table/small_pictures.h"
 
-#include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,9 +41,8 @@ frmChooseGame::frmChooseGame(QWidget* owner)
     small.setPointSizeF(8.25);
     setFont(small);
 
-    Frame1 = new QFrame(this);
+    Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Frame1->setGeometry(PxRect(120, 0, 4095, 2295));
 
     Label1 = new QLabel(QStringLiteral("Select a Game Number between\n0 and 999,999,999,999,999"), Frame1);
@@ -57,7 +56,9 @@ frmChooseGame::frmChooseGame(QWidget* owner)
     QFont bold = Text1->font();
     bold.setBold(true);
     Text1->setFont(bold);
-    Text1->setGeometry(PxRect(1800, 840, 1575, 320));
+    // Wide enough for the longest number in bold: from under the Cancel
+    // button's left edge to the Select button's right edge.
+    Text1->setGeometry(PxRect(1560, 840, 3615 - 1560, 320));
 
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), Frame1);
     cmdSelect = new QPushButton(QStringLiteral("Select"), Frame1);

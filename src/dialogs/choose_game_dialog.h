@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ class frmChooseGame : public QDialog {
 public:
     explicit frmChooseGame(QWidget* owner);
 
-    QFrame* Frame1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* cmdCancel = nullptr;

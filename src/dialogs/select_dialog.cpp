@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -34,8 +35,8 @@ constexpr double PreviewRatio = 2.0;  // the resources hold the previews at rati
 
 QPointer<frmSelect> g_open;
 
-// A small picture of the program's own, drawn for the screen's ratio and
-// centred in its box.
+// A small picture of the program's own, drawn for the screen's ratio at the
+// left of its box, centred from top to bottom.
 class SmallPicture : public QWidget {
 public:
     SmallPicture(SmallPictures::Id id, QWidget* parent)
@@ -52,7 +53,7 @@ protected:
             m_picture = SmallPictures::Pixmap(m_id, ratio);
         const QSizeF size = m_picture.deviceIndependentSize();
         QPainter p(this);
-        p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), m_picture);
+        p.drawPixmap(QPointF(0, (height() - size.height()) / 2), m_picture);
     }
 
 private:
@@ -138,6 +139,10 @@ frmSelect::frmSelect(QWidget* owner)
     setWindowIcon(SmallPictures::ProgramIcon());
     setFixedSize(Px(8205), Px(5670));
     setSizeGripEnabled(false);
+    // The designed size of the dialog's texts.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -191,11 +196,14 @@ frmSelect::frmSelect(QWidget* owner)
         {{Label1, lblDeck}, {Label2, lblHomeOrder}, {Label3, lblGoalOrder}}};
     const int valueLefts[3] = {1130, 2350, 2600};
     for (size_t i = 0; i < lines.size(); ++i) {
-        // Each line is centred on its arrow.
-        const int centre = Image1[i]->geometry().center().y();
+        // Each line is centred on its arrow and starts past the arrow's
+        // picture where that is wider than the designed gap.
+        const QRect arrow = Image1[i]->geometry();
+        const int pictureWidth = SmallPictures::Pixmap(SmallPictures::Id::Arrow, 1).width();
+        const int left = std::max(Px(480), arrow.left() + pictureWidth + 4);
         QLabel* caption = lines[i].first;
         const int height = caption->sizeHint().height();
-        caption->setGeometry(Px(480), centre - height / 2, caption->sizeHint().width(), height);
+        caption->setGeometry(left, arrow.center().y() - height / 2 + 1, caption->sizeHint().width(), height);
         placeValue(caption, lines[i].second, valueLefts[i]);
     }
 
@@ -217,10 +225,11 @@ frmSelect::frmSelect(QWidget* owner)
 
     // The load, in its order.
     GameTree::Fill(TreeView1);
+    widenForNames();
     const int16_t last = StartGameID();
     if (QTreeWidgetItem* node = GameTree::NodeOf(TreeView1, last)) {
         TreeView1->setCurrentItem(node);
-        TreeView1->scrollToItem(node);
+        TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
     }
     FillPlayers();
     ShowGameInfo(last);
@@ -251,6 +260,24 @@ frmSelect::frmSelect(QWidget* owner)
 }
 
 frmSelect::~frmSelect() = default;
+
+void frmSelect::widenForNames()
+{
+    // The longest name in full, whatever the font: the tree grows and
+    // everything right of it moves over by as much.
+    TreeView1->ensurePolished();
+    const int needed = static_cast<QAbstractItemView*>(TreeView1)->sizeHintForColumn(0) + 2 * TreeView1->frameWidth()
+                       + TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TreeView1) + 2;
+    const int extra = needed - TreeView1->width();
+    if (extra <= 0)
+        return;
+    TreeView1->resize(needed, TreeView1->height());
+    for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(imcPlayer),
+                       static_cast<QWidget*>(cmdRules), static_cast<QWidget*>(cmdCancel),
+                       static_cast<QWidget*>(cmdPlay)})
+        w->move(w->x() + extra, w->y());
+    setFixedSize(width() + extra, height());
+}
 
 void frmSelect::placeValue(QLabel* caption, QLabel* value, int designLeft)
 {

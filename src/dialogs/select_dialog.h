@@ -89,5 +89,6 @@ public:
     static int16_t StartGameID();
 
 private:
+    void widenForNames();
     void placeValue(QLabel* caption, QLabel* value, int designLeft);
 };

@@ -44,8 +44,8 @@ constexpr int TableWidth = TableWidthTwips / TwipsPerPixel;    // 1032
 constexpr int TableHeight = TableHeightTwips / TwipsPerPixel;  // 747
 constexpr int PreviewWidth = 636;                              // 318 x 201 at ratio 2
 constexpr int PreviewHeight = 402;
-constexpr int Margin = 6;
-constexpr int SourceRatio = 2;  // table pixels kept around the dealt cards
+constexpr int Margin = 6;       // table pixels kept below the dealt cards
+constexpr int SourceRatio = 2;  // the table is drawn at this ratio, then scaled
 
 // The game number each type is shown with.
 double PreviewNumber(int16_t GameID) { return 1000.0 + GameID; }
@@ -82,7 +82,7 @@ QRect PreviewCut(const QRect& dealt)
     height = neededBottom;
     const int width = int(std::ceil(height * aspect));
     const int centre = dealt.isValid() ? dealt.center().x() : TableWidth / 2;
-    int left = std::clamp(centre - width / 2, std::min(0, TableWidth - width), std::max(0, TableWidth - width));
+    const int left = std::clamp(centre - width / 2, std::min(0, TableWidth - width), std::max(0, TableWidth - width));
     return QRect(left, 0, width, height);
 }
 
@@ -179,7 +179,8 @@ QImage ToPalette(const QImage& image)
         auto value = [bestChannel](QRgb c) {
             return bestChannel == 0 ? qRed(c) : bestChannel == 1 ? qGreen(c) : qBlue(c);
         };
-        std::sort(colours.begin(), colours.end(), [&](const auto& a, const auto& b) { return value(a.first) < value(b.first); });
+        std::sort(colours.begin(), colours.end(),
+                  [&](const auto& a, const auto& b) { return value(a.first) < value(b.first); });
         long long total = 0, half = 0;
         for (const auto& [c, n] : colours)
             total += n;
@@ -268,11 +269,12 @@ int main(int argc, char* argv[])
     // The table's controls take their pictures for the screen's ratio.
     qputenv("QT_SCALE_FACTOR", QByteArray::number(SourceRatio));
     QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const QStringList args = app.arguments().mid(1);
     QString sheetPath;
     bool tables = false;
     QString outDir;
-    for (int i = 0; i < args.size(); ++i) {
+    bool usage = false;
+    for (int i = 0; i < args.size() && !usage; ++i) {
         if (args[i] == QLatin1String("--sheet") && i + 1 < args.size())
             sheetPath = args[++i];
         else if (args[i] == QLatin1String("--tables"))
@@ -280,9 +282,9 @@ int main(int argc, char* argv[])
         else if (outDir.isEmpty() && !args[i].startsWith(QLatin1Char('-')))
             outDir = args[i];
         else
-            outDir.clear(), i = int(args.size());
+            usage = true;
     }
-    if (outDir.isEmpty()) {
+    if (usage || outDir.isEmpty()) {
         std::fprintf(stderr, "usage: render_previews OUT_DIR [--sheet SHEET.png] [--tables]\n");
         return 2;
     }

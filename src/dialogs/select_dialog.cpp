@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -81,6 +82,14 @@ QString DeckText(int16_t TotalCards, const QString& unchanged)
     case 26: return QStringLiteral("Stripped (26 Cards)");
     default: return unchanged;
     }
+}
+
+std::optional<PlayerSlot> FirstUsedSlot()
+{
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
+        if (!Registry.GetPlayerName(slot).isEmpty())
+            return slot;
+    return std::nullopt;
 }
 
 void CentreOnScreen(QWidget* dialog, QWidget* owner)
@@ -339,6 +348,10 @@ void frmSelect::cmdPlay_Click()
     const int16_t id = GameTree::GameIdOf(TreeView1->currentItem());
     if (id == 0)
         return;
+    // The modeless dialog can outlive a player deleted meanwhile: never make
+    // a free slot current.
+    if (Registry.GetPlayerName(SelectedPlayer).isEmpty())
+        SelectedPlayer = FirstUsedSlot().value_or(SelectedPlayer);
     hide();
     if (mGen::GameInProgress == -1)
         mGen::EndGame(0);

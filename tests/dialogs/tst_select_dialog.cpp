@@ -392,6 +392,23 @@ private slots:
         QVERIFY(f.hooks.titles.last().contains(QStringLiteral("] [%1] [").arg(shown)));
     }
 
+    // A player deleted while the dialog from start-up stays open is not
+    // made current by Play: the first used slot is.
+    void playerDeletedMeanwhile()
+    {
+        DialogFixture f;
+        Registry.SetPlayerName(3, QStringLiteral("Ann"));
+        Registry.SetPlayerName(7, QStringLiteral("Cy"));
+        Registry.SetCurPlayerInx(QStringLiteral("7"));
+        frmSelect* dialog = OpenShown();
+        QCOMPARE(dialog->SelectedPlayer, int16_t(7));
+        Registry.SetPlayerName(7, QString());
+        QTest::mouseClick(dialog->cmdPlay, Qt::LeftButton);
+        QCOMPARE(Registry.CurPlayerInx(), QStringLiteral("1"));
+        QCOMPARE(f.hooks.titles.last(),
+                 QStringLiteral("Tavrenne [Arena] [Player 1] [%1]").arg(mGen::GameNumber.Text()));
+    }
+
     // One dialog at a time: Select Game while the start-up dialog is open
     // brings that one forward; opened alone it is modal and returns when
     // it closes.

@@ -1,7 +1,95 @@
-#include "dialogs/dialogs.h"
+#include "dialogs/about_dialog.h"
 
-class QWidget;
+#include "catalogue/numeric.h"
+#include "dialogs/dialogs.h"
+#include "play/table_surface.h"
+#include "table/small_pictures.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
+QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+// The program's icon, drawn for the box's size and the screen's ratio.
+class ProgramPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int side = std::min(width(), height());
+        SmallPictures::ProgramIcon().paint(&p, QRect((width() - side) / 2, (height() - side) / 2, side, side));
+    }
+};
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Tavrenne"));
+    setWindowIcon(SmallPictures::ProgramIcon());
+    setFixedSize(Px(6900), Px(4320));
+    setSizeGripEnabled(false);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Image1 = new ProgramPicture(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(PxRect(240, 240, 1965, 1935));
+
+    Label1 = new QLabel(QStringLiteral("Tavrenne"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    QFont title = Label1->font();
+    title.setFamilies({QStringLiteral("Verdana"), title.family()});
+    title.setPointSizeF(15.75);
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->setGeometry(PxRect(2400, 360, 4215, 495));
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(Px(240), Px(2640) - 1, Px(6000) - Px(240), 2);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(PxRect(5400, 3240, 1215, 375));
+    QPalette button = cmdOK->palette();
+    button.setColor(QPalette::Button, QColor(192, 192, 255));
+    cmdOK->setPalette(button);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
 
 namespace Dialogs {
-void OpenAbout(QWidget*) {}
+
+void OpenAbout(QWidget* owner)
+{
+    QPointer<frmAbout> dialog = new frmAbout(owner);
+    dialog->exec();
+    delete dialog.data();
+}
+
 } // namespace Dialogs

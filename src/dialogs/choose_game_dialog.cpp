@@ -1,7 +1,136 @@
-#include "dialogs/dialogs.h"
+#include "dialogs/choose_game_dialog.h"
 
-class QWidget;
+#include "catalogue/numeric.h"
+#include "dialogs/dialogs.h"
+#include "play/game_flow.h"
+#include "play/shuffle.h"
+#include "play/table_surface.h"
+#include "records/settings_store.h"
+#include "table/small_pictures.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
+QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+constexpr double UpperBound = 999999999999999.0;
+
+} // namespace
+
+frmChooseGame::frmChooseGame(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmChooseGame"));
+    setWindowTitle(QStringLiteral("Select a Game Number"));
+    setWindowIcon(SmallPictures::ProgramIcon());
+    setFixedSize(Px(4380), Px(2505));
+    setSizeGripEnabled(false);
+    QFont small = font();
+    small.setFamilies({QStringLiteral("Tahoma"), small.family()});
+    small.setPointSizeF(8.25);
+    setFont(small);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(PxRect(120, 0, 4095, 2295));
+
+    Label1 = new QLabel(QStringLiteral("Select a Game Number between\n0 and 999,999,999,999,999"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(PxRect(240, 360, 3255, 375));
+    Label1->adjustSize();
+
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    QFont bold = Text1->font();
+    bold.setBold(true);
+    Text1->setFont(bold);
+    // Wide enough for the longest number in bold: from under the Cancel
+    // button's left edge to the Select button's right edge.
+    Text1->setGeometry(PxRect(1560, 840, 3615 - 1560, 320));
+
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), Frame1);
+    cmdSelect = new QPushButton(QStringLiteral("Select"), Frame1);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdCancel->setGeometry(PxRect(1560, 1440, 975, 375));
+    cmdSelect->setGeometry(PxRect(2640, 1440, 975, 375));
+    cmdSelect->setDefault(true);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmChooseGame::cmdSelect_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmChooseGame::cmdCancel_Click);
+    setTabOrder(Text1, cmdCancel);
+    setTabOrder(cmdCancel, cmdSelect);
+
+    // The load: a new number, selected so that typing replaces it.
+    Text1->setText(GameNumberValue(mFunc::NewGameNumber()).Text());
+    Text1->selectAll();
+    Text1->setFocus();
+
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+bool frmChooseGame::IsAcceptedNumber(const QString& text)
+{
+    static const QRegularExpression plainDecimal(
+        QStringLiteral("^[ \\t]*[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)[ \\t]*$"));
+    if (!plainDecimal.match(text).hasMatch())
+        return false;
+    // The value the deal uses.
+    const double v = GameNumberValue::FromText(text).Value();
+    return v > 0 && v < UpperBound;
+}
+
+void frmChooseGame::cmdSelect_Click()
+{
+    // Never inside a deal being laid out.
+    if (mGen::DealInProgress())
+        return;
+    const QString typed = Text1->text();
+    if (!IsAcceptedNumber(typed)) {
+        RejectNumber();
+        return;
+    }
+    hide();
+    mGen::StartGame(Registry.LastGameID(), GameNumberValue::FromText(typed));
+    accept();
+}
+
+void frmChooseGame::cmdCancel_Click() { reject(); }
+
+void frmChooseGame::RejectNumber()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tavrenne"), QString::fromLatin1(RefusalText),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    Text1->setText(QStringLiteral("0"));
+    Text1->selectAll();
+    Text1->setFocus();
+}
 
 namespace Dialogs {
-void OpenChooseGame(QWidget*) {}
+
+void OpenChooseGame(QWidget* owner)
+{
+    // The preset draws a number: never inside a deal being laid out.
+    if (mGen::DealInProgress())
+        return;
+    QPointer<frmChooseGame> dialog = new frmChooseGame(owner);
+    dialog->exec();
+    delete dialog.data();
+}
+
 } // namespace Dialogs

@@ -1,9 +1,401 @@
-#include "dialogs/dialogs.h"
+#include "dialogs/select_dialog.h"
 
-class QWidget;
+#include "catalogue/catalogue.h"
+#include "catalogue/numeric.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/game_tree.h"
+#include "play/building_rules.h"
+#include "play/game_flow.h"
+#include "play/shuffle.h"
+#include "play/table_surface.h"
+#include "records/settings_store.h"
+#include "table/help_window.h"
+#include "table/small_pictures.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Positions and sizes are designed in twips.
+int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
+QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+constexpr double PreviewRatio = 2.0;  // the resources hold the previews at ratio 2
+
+QPointer<frmSelect> g_open;
+
+// A small picture of the program's own, drawn for the screen's ratio at the
+// left of its box, centred from top to bottom.
+class SmallPicture : public QWidget {
+public:
+    SmallPicture(SmallPictures::Id id, QWidget* parent)
+        : QWidget(parent)
+        , m_id(id)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio)
+            m_picture = SmallPictures::Pixmap(m_id, ratio);
+        const QSizeF size = m_picture.deviceIndependentSize();
+        QPainter p(this);
+        p.drawPixmap(QPointF(0, (height() - size.height()) / 2), m_picture);
+    }
+
+private:
+    SmallPictures::Id m_id;
+    QPixmap m_picture;
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QString DeckText(int16_t TotalCards, const QString& unchanged)
+{
+    switch (TotalCards) {
+    case 52: return QStringLiteral("One (52 Cards)");
+    case 104: return QStringLiteral("Two (104 Cards)");
+    case 26: return QStringLiteral("Stripped (26 Cards)");
+    default: return unchanged;
+    }
+}
+
+std::optional<PlayerSlot> FirstUsedSlot()
+{
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
+        if (!Registry.GetPlayerName(slot).isEmpty())
+            return slot;
+    return std::nullopt;
+}
+
+void CentreOnScreen(QWidget* dialog, QWidget* owner)
+{
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+} // namespace
+
+// --- PreviewPicture ---------------------------------------------------------
+
+PreviewPicture::PreviewPicture(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void PreviewPicture::Show(int16_t GameID)
+{
+    // Decoded straight from the resource (QPixmap's loader would keep every
+    // preview seen in the pixmap cache).
+    m_source = QImage(QStringLiteral(":/previews/%1.png").arg(int(GameID), 2, 10, QLatin1Char('0')));
+    m_shown = m_source.isNull() ? int16_t(0) : GameID;
+    m_scaled = QPixmap();
+    update();
+}
+
+void PreviewPicture::paintEvent(QPaintEvent*)
+{
+    if (m_source.isNull())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (m_scaled.isNull() || m_scaled.devicePixelRatio() != ratio) {
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        QImage image = pixels == m_source.size()
+                           ? m_source
+                           : m_source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = QPixmap::fromImage(std::move(image));
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_scaled);
+}
+
+// --- frmSelect ----------------------------------------------------------------
+
+frmSelect::frmSelect(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmSelect"));
+    setWindowTitle(QStringLiteral("Select a Game"));
+    setWindowIcon(SmallPictures::ProgramIcon());
+    setFixedSize(Px(8205), Px(5670));
+    setSizeGripEnabled(false);
+    // The designed size of the dialog's texts.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setGeometry(PxRect(120, 240, 2535, 4695));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    TreeView1->setUniformRowHeights(true);
+    TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(PxRect(2760, 240, 5295, 4695));
+    Picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    QPalette white = Picture1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Picture1->setPalette(white);
+    Picture1->setAutoFillBackground(true);
+
+    lblName = MakeLabel(Picture1, QString(), true);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    QFont nameFont = lblName->font();
+    nameFont.setPointSizeF(9.75);
+    lblName->setFont(nameFont);
+    lblName->setGeometry(Px(240), Px(120), Picture1->width() - 2 * Px(240), Px(255) + 2);
+
+    imgPick = new PreviewPicture(Picture1);
+    imgPick->setObjectName(QStringLiteral("imgPick"));
+    imgPick->setGeometry(Px(240), Px(480), 318, 201);
+
+    const int lineTops[3] = {3720, 3960, 4200};
+    for (size_t i = 0; i < Image1.size(); ++i) {
+        Image1[i] = new SmallPicture(SmallPictures::Id::Arrow, Picture1);
+        Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        Image1[i]->setGeometry(PxRect(240, lineTops[i], 480, 210));
+    }
+    Label1 = MakeLabel(Picture1, QStringLiteral("Deck :"), true);
+    lblDeck = MakeLabel(Picture1, QString(), false);
+    Label2 = MakeLabel(Picture1, QStringLiteral("Tableau Card Order :"), true);
+    lblHomeOrder = MakeLabel(Picture1, QString(), false);
+    Label3 = MakeLabel(Picture1, QStringLiteral("Card Arranging Order :"), true);
+    lblGoalOrder = MakeLabel(Picture1, QString(), false);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    lblDeck->setObjectName(QStringLiteral("lblDeck"));
+    lblHomeOrder->setObjectName(QStringLiteral("lblHomeOrder"));
+    lblGoalOrder->setObjectName(QStringLiteral("lblGoalOrder"));
+    const std::array<std::pair<QLabel*, QLabel*>, 3> lines{
+        {{Label1, lblDeck}, {Label2, lblHomeOrder}, {Label3, lblGoalOrder}}};
+    const int valueLefts[3] = {1130, 2350, 2600};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // Each line is centred on its arrow and starts past the arrow's
+        // picture where that is wider than the designed gap.
+        const QRect arrow = Image1[i]->geometry();
+        const int pictureWidth = SmallPictures::Pixmap(SmallPictures::Id::Arrow, 1).width();
+        const int left = std::max(Px(480), arrow.left() + pictureWidth + 4);
+        QLabel* caption = lines[i].first;
+        const int height = caption->sizeHint().height();
+        caption->setGeometry(left, arrow.center().y() - height / 2 + 1, caption->sizeHint().width(), height);
+        placeValue(caption, lines[i].second, valueLefts[i]);
+    }
+
+    imcPlayer = new QComboBox(this);
+    imcPlayer->setObjectName(QStringLiteral("imcPlayer"));
+    imcPlayer->setGeometry(PxRect(2760, 5160, 1815, 375));
+    imcPlayer->setIconSize(QSize(16, 16));
+
+    cmdRules = new QPushButton(QStringLiteral("Rules"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdPlay = new QPushButton(QStringLiteral("Play"), this);
+    cmdRules->setObjectName(QStringLiteral("cmdRules"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
+    cmdRules->setGeometry(PxRect(4800, 5160, 975, 375));
+    cmdCancel->setGeometry(PxRect(5880, 5160, 975, 375));
+    cmdPlay->setGeometry(PxRect(6960, 5160, 975, 375));
+    cmdPlay->setDefault(true);
+
+    // The load, in its order.
+    GameTree::Fill(TreeView1);
+    widenForNames();
+    const int16_t last = StartGameID();
+    if (QTreeWidgetItem* node = GameTree::NodeOf(TreeView1, last)) {
+        TreeView1->setCurrentItem(node);
+        TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
+    }
+    FillPlayers();
+    ShowGameInfo(last);
+    SelectedGame = last;
+
+    // Clicks and keys that move the tree's selection both show the type.
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+        const int16_t id = GameTree::GameIdOf(node);
+        if (id == 0)
+            return;
+        ShowGameInfo(id);
+        SelectedGame = id;
+    });
+    connect(imcPlayer, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            SelectedPlayer = int16_t(imcPlayer->itemData(index).toInt());
+    });
+    connect(cmdPlay, &QPushButton::clicked, this, &frmSelect::cmdPlay_Click);
+    connect(cmdRules, &QPushButton::clicked, this, &frmSelect::cmdRules_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSelect::cmdCancel_Click);
+
+    setTabOrder(TreeView1, imcPlayer);
+    setTabOrder(imcPlayer, cmdRules);
+    setTabOrder(cmdRules, cmdCancel);
+    setTabOrder(cmdCancel, cmdPlay);
+    TreeView1->setFocus();
+    CentreOnScreen(this, owner);
+}
+
+frmSelect::~frmSelect() = default;
+
+void frmSelect::widenForNames()
+{
+    // The longest name in full, whatever the font: the tree grows and
+    // everything right of it moves over by as much.
+    TreeView1->ensurePolished();
+    const int needed = static_cast<QAbstractItemView*>(TreeView1)->sizeHintForColumn(0) + 2 * TreeView1->frameWidth()
+                       + TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TreeView1) + 2;
+    const int extra = needed - TreeView1->width();
+    if (extra <= 0)
+        return;
+    TreeView1->resize(needed, TreeView1->height());
+    for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(imcPlayer),
+                       static_cast<QWidget*>(cmdRules), static_cast<QWidget*>(cmdCancel),
+                       static_cast<QWidget*>(cmdPlay)})
+        w->move(w->x() + extra, w->y());
+    setFixedSize(width() + extra, height());
+}
+
+void frmSelect::placeValue(QLabel* caption, QLabel* value, int designLeft)
+{
+    // The designed place, or past the caption where the font is wider.
+    const int left = std::max(Px(designLeft), caption->geometry().right() + 1 + caption->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    value->setGeometry(left, caption->y(), Picture1->width() - left - Px(120), caption->height());
+}
+
+int16_t frmSelect::StartGameID()
+{
+    const int16_t id = Registry.LastGameID();
+    return id >= FirstGameID && id <= LastGameID ? id : FirstGameID;
+}
+
+void frmSelect::FillPlayers()
+{
+    SelectedPlayer = 1;
+    const QSignalBlocker quiet(imcPlayer);
+    imcPlayer->clear();
+    const std::optional<int16_t> current = StoredInt16(Registry.CurPlayerInx());
+    const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
+    int currentRow = -1;
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
+        const QString name = Registry.GetPlayerName(slot);
+        if (name.isEmpty())
+            continue;
+        imcPlayer->addItem(head, name, int(slot));
+        if (current && *current == slot)
+            currentRow = imcPlayer->count() - 1;
+    }
+    // A current slot that is free or no number: the first listed player, so
+    // that Play never makes a free slot current.
+    if (currentRow < 0 && imcPlayer->count() > 0)
+        currentRow = 0;
+    if (currentRow >= 0) {
+        imcPlayer->setCurrentIndex(currentRow);
+        SelectedPlayer = int16_t(imcPlayer->itemData(currentRow).toInt());
+    } else {
+        imcPlayer->setCurrentIndex(-1);
+    }
+}
+
+void frmSelect::ShowGameInfo(int16_t GameID) { ShowGameInfo(GameID, mGames::Definition(GameID)); }
+
+void frmSelect::ShowGameInfo(int16_t GameID, const cGames& definition)
+{
+    imgPick->Show(GameID);
+    lblName->setText(definition.Name());
+    lblHomeOrder->setText(mFunc::OrderName(num::Saturate16(definition.Order(CellKind::Home, 0))));
+    lblGoalOrder->setText(mFunc::OrderName(num::Saturate16(definition.MultiOrder())));
+    lblDeck->setText(DeckText(definition.TotalCards(), lblDeck->text()));
+}
+
+void frmSelect::cmdPlay_Click()
+{
+    // Never inside a deal being laid out: even the new number would change it.
+    if (mGen::DealInProgress())
+        return;
+    const int16_t id = GameTree::GameIdOf(TreeView1->currentItem());
+    if (id == 0)
+        return;
+    // The modeless dialog can outlive a player deleted meanwhile: never make
+    // a free slot current.
+    if (Registry.GetPlayerName(SelectedPlayer).isEmpty())
+        SelectedPlayer = FirstUsedSlot().value_or(SelectedPlayer);
+    hide();
+    if (mGen::GameInProgress == -1)
+        mGen::EndGame(0);
+    Registry.SetCurPlayerInx(QString::number(SelectedPlayer));
+    mGen::StartGame(id, mFunc::NewGameNumber());
+    accept();
+}
+
+void frmSelect::cmdRules_Click() { mHelp::ShowTopic(SelectedGame, this); }
+
+void frmSelect::cmdCancel_Click() { reject(); }
+
+// --- entry points -------------------------------------------------------------
 
 namespace Dialogs {
-void OpenSelectModeless(QWidget*) {}
-void OpenSelectModal(QWidget*) {}
-QWidget* SelectDialog() { return nullptr; }
+
+void OpenSelectModeless(QWidget* owner)
+{
+    if (g_open) {
+        g_open->raise();
+        g_open->activateWindow();
+        return;
+    }
+    auto* dialog = new frmSelect(owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    g_open = dialog;
+    dialog->show();
+}
+
+void OpenSelectModal(QWidget* owner)
+{
+    // It exists once: the start-up dialog still open is brought forward.
+    if (g_open) {
+        g_open->raise();
+        g_open->activateWindow();
+        return;
+    }
+    QPointer<frmSelect> dialog = new frmSelect(owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    g_open = dialog.data();
+    dialog->exec();
+    delete dialog.data();
+}
+
+QWidget* SelectDialog() { return g_open.data(); }
+
 } // namespace Dialogs

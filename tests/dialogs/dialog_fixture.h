@@ -1,0 +1,99 @@
+#pragma once
+// A clean play state on a headless table with a settings store of its own,
+// slot 1 "Player 1" current, and window hooks that keep every title and
+// count the game-won dialogs, for the tests of the game-starting dialogs.
+
+#include "catalogue/games.h"
+#include "play/card_controls.h"
+#include "play/game_flow.h"
+#include "play/window_hooks.h"
+#include "play_fixture.h"
+#include "records/scoring.h"
+#include "settings_sandbox.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+
+class TitleHooks : public WindowHooks {
+public:
+    void SetTitle(const QString& title) override { titles << title; }
+    void ShowGameWon() override
+    {
+        ++wins;
+        if (onWin)
+            onWin();
+    }
+    QStringList titles;
+    int wins = 0;
+    std::function<void()> onWin;
+};
+
+struct DialogFixture {
+    DialogFixture()
+    {
+        InstallWindowHooks(&hooks);
+        mScore::EnsureDefaultPlayer();
+    }
+    ~DialogFixture()
+    {
+        play.surface.onProcessEvents = {};
+        InstallWindowHooks(nullptr);
+        // Whatever a failed test left open.
+        QList<QPointer<QWidget>> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QDialog"))
+                open << w;
+        for (const QPointer<QWidget>& w : open)
+            delete w.data();
+    }
+    DialogFixture(const DialogFixture&) = delete;
+    DialogFixture& operator=(const DialogFixture&) = delete;
+
+    PlayFixture play;
+    SettingsSandbox sandbox;
+    TitleHooks hooks;
+};
+
+// Slot, face and value of every card of the deal on the table.
+inline QStringList DealLayout()
+{
+    QStringList cards;
+    for (int16_t id = 0; id < CurGame.TotalCards(); ++id) {
+        const sgCard& c = Controls().PicCards[id];
+        cards << QStringLiteral("%1: %2/%3/%4 face %5 suit %6 num %7")
+                     .arg(id).arg(c.Cell()).arg(c.Pile()).arg(c.Pos()).arg(c.FaceMode()).arg(c.Suit()).arg(c.Num());
+    }
+    return cards;
+}
+
+// Runs `act` on the next modal dialog as soon as it is open; `act` must
+// close it. The timer lives with the object, so a dialog that never opens
+// leaves nothing behind for a later test.
+class OnModal : public QObject {
+public:
+    explicit OnModal(std::function<void(QWidget*)> act)
+        : m_act(std::move(act))
+    {
+        m_timer = startTimer(0);
+    }
+    bool ran() const { return m_ran; }
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_ran)
+            return;
+        m_ran = true;
+        killTimer(m_timer);
+        m_act(modal);
+    }
+
+private:
+    std::function<void(QWidget*)> m_act;
+    int m_timer = 0;
+    bool m_ran = false;
+};

@@ -890,7 +890,7 @@ qreal UsableRatio(qreal ratio)
     return std::clamp(ratio, 0.25, 8.0);
 }
 
-QImage Draw(int number, qreal ratio)
+QImage DrawAt(int number, qreal ratio)
 {
     const QSize size = PixelSize(ratio);
     QImage image(size, QImage::Format_RGB32);
@@ -977,12 +977,19 @@ QImage Picture(int number, qreal devicePixelRatio)
         if (found != Cache().constEnd())
             return *found;
     }
-    QImage image = Draw(number, ratio);
+    QImage image = DrawAt(number, ratio);
     QMutexLocker locker(&CacheLock());
     if (Cache().size() >= CacheLimit)
         Cache().clear();
     Cache().insert(key, image);
     return image;
+}
+
+QImage Draw(int number, qreal devicePixelRatio)
+{
+    if (!BitmapExists(number))
+        throw MissingBitmap(number);
+    return DrawAt(number, UsableRatio(devicePixelRatio));
 }
 
 } // namespace CardPictures

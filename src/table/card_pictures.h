@@ -23,6 +23,10 @@ constexpr int Height = 96;
 // until the caller changes it. The cache is locked while it is read or filled.
 QImage Picture(int number, qreal devicePixelRatio = 1.0);
 
+// The same picture drawn anew and not kept, for a caller that keeps its own
+// copy (the table keeps every picture it shows as a pixmap).
+QImage Draw(int number, qreal devicePixelRatio = 1.0);
+
 // The mask colour of the corners.
 constexpr QRgb MaskColor = 0xff00ff00;
 

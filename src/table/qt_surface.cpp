@@ -301,7 +301,7 @@ QPixmap QtTableSurface::picture(int number, bool inverted, qreal devicePixelRati
     if (it != m_pictures.end())
         return it->second;
 
-    QImage image = CardPictures::Picture(number, devicePixelRatio).convertToFormat(QImage::Format_ARGB32);
+    QImage image = CardPictures::Draw(number, devicePixelRatio).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {

@@ -14,21 +14,17 @@ int16_t mul(int32_t a, int32_t b) { return num::Narrow16(a * b); }
 int16_t sub(int32_t a, int32_t b) { return num::Narrow16(a - b); }
 } // namespace
 
-int16_t cGames::GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const
+SlotPoint cGames::GetCordXY(int16_t Cell, int16_t Pile, int16_t Pos) const
 {
     const auto [X, Y] = GetCord(Cell, Pile, Pos);
-    (void)Y;
     // Centre a layout BaseX twips wide on the table.
     const int16_t d = sub(11900, m_BaseX);
-    return num::ToInt16(double(d) / 2.0 + 1790.0 + double(X));
+    return {num::ToInt16(double(d) / 2.0 + 1790.0 + double(X)), add(m_BaseY, Y)};
 }
 
-int16_t cGames::GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const
-{
-    const auto [X, Y] = GetCord(Cell, Pile, Pos);
-    (void)X;
-    return add(m_BaseY, Y);
-}
+int16_t cGames::GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const { return GetCordXY(Cell, Pile, Pos).X; }
+
+int16_t cGames::GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const { return GetCordXY(Cell, Pile, Pos).Y; }
 
 std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t Pos) const
 {

@@ -4,7 +4,6 @@
 
 #include "play/table_surface.h"
 
-#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
@@ -63,10 +62,16 @@ public:
     int16_t Suitpile() const { return m_Suitpile; }
     int32_t Color() const;
 
-    void ReadProperties(const PropertyBag& bag);
+    // The saved state as read from a bag, to apply to any number of controls.
+    struct Design {
+        int16_t DeckIndex = 1;
+    };
+    static Design ReadDesign(const PropertyBag& bag);
+    void ApplyDesign(const Design& design);  // draws the card once
+    void ReadProperties(const PropertyBag& bag) { ApplyDesign(ReadDesign(bag)); }
     // A value equal to its default is left out of the bag.
     void WriteProperties(PropertyBag& bag) const;
-    bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
+    bool PropertyChanged(const QString& key) const;
 
 private:
     int16_t m_index;
@@ -79,7 +84,7 @@ private:
     int16_t m_Cell = 0;
     int16_t m_Pile = 0;
     int16_t m_Pos = 0;
-    QSet<QString> m_changed;
+    bool m_DeckIndexChanged = false;
 };
 
 class sgPic {
@@ -94,15 +99,20 @@ public:
     // and leaves the control as it was.
     void SetMode(int32_t NewValue);
 
-    void ReadProperties(const PropertyBag& bag);
+    struct Design {
+        int32_t Mode = MarkerMode::MarkerBlank;
+    };
+    static Design ReadDesign(const PropertyBag& bag);
+    void ApplyDesign(const Design& design);
+    void ReadProperties(const PropertyBag& bag) { ApplyDesign(ReadDesign(bag)); }
     void WriteProperties(PropertyBag& bag) const;
-    bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
+    bool PropertyChanged(const QString& key) const;
 
 private:
     ControlArray m_array;
     int16_t m_index;
     int32_t m_Mode = MarkerMode::MarkerBlank;
-    QSet<QString> m_changed;
+    bool m_ModeChanged = false;
 };
 
 // An array of controls on the table. Element 0 is created with the array and
@@ -123,7 +133,7 @@ private:
     Control make(int16_t index) const;
 
     ControlArray m_kind;
-    PropertyBag m_design;
+    typename Control::Design m_design;  // read once from the design's bag
     std::vector<std::optional<Control>> m_elements;
 };
 

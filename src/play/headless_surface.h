@@ -6,8 +6,8 @@
 #include "play/table_surface.h"
 
 #include <array>
+#include <deque>
 #include <functional>
-#include <map>
 
 class HeadlessSurface : public TableSurface {
 public:
@@ -50,9 +50,20 @@ public:
     std::function<void()> onProcessEvents;
 
 private:
+    // Elements by index; a destroyed one keeps its place, marked gone. A deque
+    // keeps references to its elements valid as it grows.
+    struct Slot {
+        bool exists = false;
+        Element element;
+    };
+    struct Array {
+        std::deque<Slot> items;
+        int16_t count = 0;
+    };
     Element& at(ControlId id);
+    Slot* slot(ControlId id);
 
-    std::array<std::map<int16_t, Element>, ControlArrayCount> m_arrays;
+    std::array<Array, ControlArrayCount> m_arrays;
     long long m_nextZ = 1;
     CardMouseListener* m_listener = nullptr;
 };

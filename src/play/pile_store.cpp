@@ -14,32 +14,79 @@
 cArray CurDeal;
 
 namespace {
-void checkSlot(int16_t Cell, int16_t Pile)
+[[noreturn]] void noPile(int16_t Cell, int16_t Pile)
 {
-    if (Cell < 0 || Cell >= PileKinds || Pile < 0 || Pile >= PilesPerKind)
-        throw std::out_of_range("no pile " + std::to_string(Cell) + "/" + std::to_string(Pile));
+    throw std::out_of_range("no pile " + std::to_string(Cell) + "/" + std::to_string(Pile));
+}
+
+[[noreturn]] void noPosition(int16_t Pos) { throw std::out_of_range("no position " + std::to_string(Pos)); }
+
+// Whether a grid entry names a card of the table that lies face down.
+bool faceDown(int16_t PicID)
+{
+    const auto& cards = Controls().PicCards;
+    return PicID >= 0 && cards.Exists(PicID) && cards[PicID].FaceMode() == 1;
 }
 } // namespace
 
-int16_t& cArray::topOf(int16_t Cell, int16_t Pile)
+size_t cArray::pileIndex(int16_t Cell, int16_t Pile)
 {
-    checkSlot(Cell, Pile);
-    return PileTops.at(size_t(Cell) * PilesPerKind + size_t(Pile));
+    if (Cell < 0 || Cell >= PileKinds || Pile < 0 || Pile >= PilesPerKind) [[unlikely]]
+        noPile(Cell, Pile);
+    return size_t(Cell) * PilesPerKind + size_t(Pile);
 }
 
-int16_t cArray::topOf(int16_t Cell, int16_t Pile) const { return const_cast<cArray*>(this)->topOf(Cell, Pile); }
-
-int16_t& cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos)
+size_t cArray::slotIndex(int16_t Cell, int16_t Pile, int16_t Pos) const
 {
-    checkSlot(Cell, Pile);
-    if (Pos < 0 || Pos >= m_positions)
-        throw std::out_of_range("no position " + std::to_string(Pos));
-    return PileCards.at((size_t(Cell) * PilesPerKind + size_t(Pile)) * size_t(m_positions) + size_t(Pos));
+    const size_t pile = pileIndex(Cell, Pile);
+    if (Pos < 0 || Pos >= m_positions) [[unlikely]]
+        noPosition(Pos);
+    return pile * size_t(m_positions) + size_t(Pos);
 }
 
-int16_t cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const
+int16_t cArray::topOf(int16_t Cell, int16_t Pile) const
 {
-    return const_cast<cArray*>(this)->cardAt(Cell, Pile, Pos);
+    const size_t pile = pileIndex(Cell, Pile);
+    if (pile >= PileTops.size()) [[unlikely]]
+        noPile(Cell, Pile);  // not sized for a deal yet
+    return PileTops[pile];
+}
+
+int16_t cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const { return PileCards[slotIndex(Cell, Pile, Pos)]; }
+
+void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
+{
+    int16_t& entry = PileCards[slotIndex(Cell, Pile, Pos)];
+    if (Cell == CellKind::Home && Pos <= topOf(Cell, Pile))
+        m_closed[size_t(Pile)] = num::Narrow16(m_closed[size_t(Pile)] - faceDown(entry) + faceDown(PicID));
+    entry = PicID;
+    int16_t& written = m_written[pileIndex(Cell, Pile)];
+    if (PicID >= 0 && Pos >= written)
+        written = num::Narrow16(Pos + 1);
+}
+
+void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
+{
+    const size_t pile = pileIndex(Cell, Pile);
+    int16_t& top = PileTops.at(pile);
+    if (Cell == CellKind::Home) {
+        // The cards that come into the pile or leave it, as the grid names them.
+        int32_t closed = m_closed[size_t(Pile)];
+        for (int16_t pos = num::Narrow16(top + 1); pos <= Top; ++pos)
+            closed += faceDown(cardAt(Cell, Pile, pos));
+        for (int16_t pos = num::Narrow16(Top + 1); pos <= top; ++pos)
+            closed -= faceDown(cardAt(Cell, Pile, pos));
+        m_closed[size_t(Pile)] = num::Narrow16(closed);
+    }
+    top = Top;
+}
+
+void cArray::CardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, bool wasDown, bool isDown)
+{
+    if (wasDown == isDown || Cell != CellKind::Home || Pile < 0 || Pile >= PilesPerKind || Pos < 0
+        || size_t(Pile) >= PileTops.size() || Pos > PileTops[size_t(Pile)] || cardAt(Cell, Pile, Pos) != PicID)
+        return;
+    m_closed[size_t(Pile)] = num::Narrow16(m_closed[size_t(Pile)] + (isDown ? 1 : -1));
 }
 
 int16_t cArray::GetTop(int16_t Cell, int16_t Pile) const { return topOf(Cell, Pile); }
@@ -72,7 +119,7 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
                       int16_t mCards, int32_t DFace)
 {
     // Other rule families keep thirteen cards at most on a foundation.
-    if (CurGame.Tag() != QLatin1String("Spider") && DCell == CellKind::Goal && GetTop(CellKind::Goal, DPile) == 12)
+    if (!CurGame.SpiderTag() && DCell == CellKind::Goal && GetTop(CellKind::Goal, DPile) == 12)
         return;
 
     sgCard& card = Controls().PicCards[PicID];
@@ -98,8 +145,8 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
         PlaceCard(follower, DCell, DPile, num::Narrow16(DPos + i), tMod, 0, DFace);
     }
 
-    topOf(Cell, Pile) = num::Narrow16(Pos - 1);
-    topOf(DCell, DPile) = num::Narrow16(DPos + mCards);
+    setTop(Cell, Pile, num::Narrow16(Pos - 1));
+    setTop(DCell, DPile, num::Narrow16(DPos + mCards));
 
     // Complete runs go to the foundations after every logged move.
     if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
@@ -113,8 +160,9 @@ void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos
                        int32_t DFace)
 {
     // The slot's position is taken before the store changes.
-    const double X = CurGame.GetCordX(DCell, DPile, DPos);
-    const double Y = CurGame.GetCordY(DCell, DPile, DPos);
+    const SlotPoint at = CurGame.GetCordXY(DCell, DPile, DPos);
+    const double X = at.X;
+    const double Y = at.Y;
     const ControlId id{ControlArray::Cards, PicID};
     TableSurface& surface = Surface();
 
@@ -134,9 +182,9 @@ void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos
     sgCard& card = Controls().PicCards[PicID];
     card.SetFaceMode(DFace != 0 ? 1 : 0);
     if (tMod != MoveMode::MoveDeal)
-        cardAt(card.Cell(), card.Pile(), card.Pos()) = -1;
+        setCard(card.Cell(), card.Pile(), card.Pos(), -1);
     card.SetLoc(DCell, DPile, DPos);
-    cardAt(DCell, DPile, DPos) = PicID;
+    setCard(DCell, DPile, DPos, PicID);
 
     if (tMod == MoveMode::MoveDeal)
         surface.ProcessEvents();
@@ -152,10 +200,6 @@ int16_t cArray::TotalGoalCards() const
 
 int16_t cArray::ClosedCards(int16_t Pile) const
 {
-    int16_t count = 0;
-    const int16_t top = GetTop(CellKind::Home, Pile);
-    for (int16_t pos = 0; pos <= top; ++pos)
-        if (Controls().PicCards[GetPicID(CellKind::Home, Pile, pos)].FaceMode() == 1)
-            ++count;
-    return count;
+    (void)topOf(CellKind::Home, Pile);  // the pile must exist
+    return m_closed[size_t(Pile)];
 }

@@ -86,6 +86,15 @@ State g_state = fromSeed(0);
 
 double ToUnit(uint64_t bits) { return double(bits >> 11) * 0x1.0p-53; }
 
+double Sequence::Draw() { return ToUnit(next(m_state)); }
+
+Sequence Current()
+{
+    Sequence s;
+    s.m_state = g_state;
+    return s;
+}
+
 double Draw() { return ToUnit(next(g_state)); }
 
 double Reset(double seed)

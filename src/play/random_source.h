@@ -7,9 +7,25 @@
 // always gives the same deal. Any change to the constants or the steps below
 // changes every deal (the tests pin the values).
 
+#include <array>
 #include <cstdint>
 
 namespace mRandom {
+
+// A copy of the generator's state that draws on by itself: it gives the draws
+// that the shared source would have given from where the copy was taken, and
+// nothing done to the shared source afterwards changes them.
+class Sequence {
+public:
+    double Draw();
+
+private:
+    friend Sequence Current();
+    std::array<uint64_t, 4> m_state{};
+};
+
+// The shared source as it stands now.
+Sequence Current();
 
 // The next number r of the sequence, 0 <= r < 1 (53 random bits).
 double Draw();

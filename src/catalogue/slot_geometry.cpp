@@ -17,9 +17,12 @@ int16_t sub(int32_t a, int32_t b) { return num::Narrow16(a - b); }
 SlotPoint cGames::GetCordXY(int16_t Cell, int16_t Pile, int16_t Pos) const
 {
     const auto [X, Y] = GetCord(Cell, Pile, Pos);
-    // Centre a layout BaseX twips wide on the table.
+    // Centre a layout BaseX twips wide on the table: d / 2 + 1790 + X is a
+    // whole number, or one and a half when d is odd, rounded half to even.
     const int16_t d = sub(11900, m_BaseX);
-    return {num::ToInt16(double(d) / 2.0 + 1790.0 + double(X)), add(m_BaseY, Y)};
+    const int32_t twice = d + 2 * (1790 + int32_t(X));
+    const int32_t whole = twice >> 1;  // rounded down
+    return {num::Narrow16(whole + (twice & whole & 1)), add(m_BaseY, Y)};
 }
 
 int16_t cGames::GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const { return GetCordXY(Cell, Pile, Pos).X; }

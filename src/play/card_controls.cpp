@@ -38,10 +38,8 @@ void sgCard::SetSelected(int16_t NewValue)
     RefreshCard();
 }
 
-void sgCard::SetFaceMode(int32_t NewValue)
+void sgCard::changeFaceMode(int32_t NewValue)
 {
-    if (NewValue == m_FaceMode)
-        return;
     const bool wasDown = m_FaceMode == 1;
     m_FaceMode = NewValue;
     // The pile store counts the face-down cards of the table's tableau piles.
@@ -58,13 +56,6 @@ void sgCard::SetDeckIndex(int16_t NewValue)
 }
 
 QString sgCard::Deckname(int16_t) const { return QString(); }
-
-void sgCard::SetLoc(int16_t Cell, int16_t Pile, int16_t Pos)
-{
-    m_Cell = Cell;
-    m_Pile = Pile;
-    m_Pos = Pos;
-}
 
 void sgCard::RefreshCard()
 {
@@ -164,27 +155,7 @@ Control ControlArrayOf<Control>::make(int16_t index) const
     return control;
 }
 
-template <typename Control>
-Control& ControlArrayOf<Control>::operator[](int16_t index)
-{
-    if (!Exists(index))
-        throw std::out_of_range("no control element " + std::to_string(index));
-    return *m_elements[size_t(index)];
-}
-
-template <typename Control>
-const Control& ControlArrayOf<Control>::operator[](int16_t index) const
-{
-    if (!Exists(index))
-        throw std::out_of_range("no control element " + std::to_string(index));
-    return *m_elements[size_t(index)];
-}
-
-template <typename Control>
-bool ControlArrayOf<Control>::Exists(int16_t index) const
-{
-    return index >= 0 && size_t(index) < m_elements.size() && m_elements[size_t(index)].has_value();
-}
+void ThrowNoControl(int16_t index) { throw std::out_of_range("no control element " + std::to_string(index)); }
 
 template <typename Control>
 void ControlArrayOf<Control>::Load(int16_t index)

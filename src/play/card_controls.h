@@ -45,12 +45,21 @@ public:
     int16_t Selected() const { return m_Selected; }
     void SetSelected(int16_t NewValue);  // any non-zero value is true (-1); redraws only when it changes
     int32_t FaceMode() const { return m_FaceMode; }
-    void SetFaceMode(int32_t NewValue);  // redraws only when the value changes
+    void SetFaceMode(int32_t NewValue)   // redraws only when the value changes
+    {
+        if (NewValue != m_FaceMode)
+            changeFaceMode(NewValue);
+    }
     int16_t DeckIndex() const { return m_DeckIndex; }
     void SetDeckIndex(int16_t NewValue); // always redraws
     QString Deckname(int16_t id) const;  // no texts are embedded: always empty
 
-    void SetLoc(int16_t Cell, int16_t Pile, int16_t Pos);
+    void SetLoc(int16_t Cell, int16_t Pile, int16_t Pos)
+    {
+        m_Cell = Cell;
+        m_Pile = Pile;
+        m_Pos = Pos;
+    }
     int16_t Cell() const { return m_Cell; }
     int16_t Pile() const { return m_Pile; }
     int16_t Pos() const { return m_Pos; }
@@ -74,6 +83,8 @@ public:
     bool PropertyChanged(const QString& key) const;
 
 private:
+    void changeFaceMode(int32_t NewValue);
+
     int16_t m_index;
     int16_t m_Suit = 0;
     int16_t m_Num = 0;
@@ -136,6 +147,30 @@ private:
     typename Control::Design m_design;  // read once from the design's bag
     std::vector<std::optional<Control>> m_elements;
 };
+
+[[noreturn]] void ThrowNoControl(int16_t index);
+
+template <typename Control>
+inline bool ControlArrayOf<Control>::Exists(int16_t index) const
+{
+    return index >= 0 && size_t(index) < m_elements.size() && m_elements[size_t(index)].has_value();
+}
+
+template <typename Control>
+inline Control& ControlArrayOf<Control>::operator[](int16_t index)
+{
+    if (!Exists(index)) [[unlikely]]
+        ThrowNoControl(index);
+    return *m_elements[size_t(index)];
+}
+
+template <typename Control>
+inline const Control& ControlArrayOf<Control>::operator[](int16_t index) const
+{
+    if (!Exists(index)) [[unlikely]]
+        ThrowNoControl(index);
+    return *m_elements[size_t(index)];
+}
 
 // The controls of the main window's card table.
 struct TableControls {

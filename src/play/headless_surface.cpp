@@ -6,36 +6,22 @@
 HeadlessSurface::HeadlessSurface()
 {
     for (Array& arr : m_arrays) {
-        arr.items.resize(1);
-        arr.items[0].exists = true;
+        arr.items.push_back(std::make_unique<Slot>());
+        arr.items[0]->exists = true;
         arr.count = 1;
     }
 }
 
-HeadlessSurface::Slot* HeadlessSurface::slot(ControlId id)
+void ThrowNoSurfaceElement(ControlId id)
 {
-    auto& items = m_arrays[size_t(id.array)].items;
-    if (id.index < 0 || size_t(id.index) >= items.size())
-        return nullptr;
-    return &items[size_t(id.index)];
+    throw std::out_of_range("no surface element " + std::to_string(id.index));
 }
 
-HeadlessSurface::Element& HeadlessSurface::at(ControlId id)
-{
-    Slot* s = slot(id);
-    if (!s || !s->exists)
-        throw std::out_of_range("no surface element " + std::to_string(id.index));
-    return s->element;
-}
-
-const HeadlessSurface::Element& HeadlessSurface::At(ControlId id) const
-{
-    return const_cast<HeadlessSurface*>(this)->at(id);
-}
+const HeadlessSurface::Element& HeadlessSurface::At(ControlId id) const { return at(id); }
 
 bool HeadlessSurface::Exists(ControlId id) const
 {
-    const Slot* s = const_cast<HeadlessSurface*>(this)->slot(id);
+    const Slot* s = slot(id);
     return s && s->exists;
 }
 
@@ -61,7 +47,9 @@ void HeadlessSurface::CreateElement(ControlArray array, int16_t index)
     Array& arr = m_arrays[size_t(array)];
     if (arr.items.size() <= size_t(index))
         arr.items.resize(size_t(index) + 1);
-    Slot& s = arr.items[size_t(index)];
+    if (!arr.items[size_t(index)])
+        arr.items[size_t(index)] = std::make_unique<Slot>();
+    Slot& s = *arr.items[size_t(index)];
     if (s.exists)
         throw std::logic_error("surface element " + std::to_string(index) + " exists already");
     s.exists = true;
@@ -76,7 +64,7 @@ void HeadlessSurface::DestroyElement(ControlArray array, int16_t index)
         throw std::logic_error("element 0 is never destroyed");
     Slot* s = slot({array, index});
     if (!s || !s->exists)
-        throw std::out_of_range("no surface element " + std::to_string(index));
+        ThrowNoSurfaceElement({array, index});
     s->exists = false;
     --m_arrays[size_t(array)].count;
 }

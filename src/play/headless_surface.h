@@ -6,8 +6,9 @@
 #include "play/table_surface.h"
 
 #include <array>
-#include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class HeadlessSurface : public TableSurface {
 public:
@@ -50,20 +51,36 @@ public:
     std::function<void()> onProcessEvents;
 
 private:
-    // Elements by index; a destroyed one keeps its place, marked gone. A deque
-    // keeps references to its elements valid as it grows.
+    // Elements by index. A destroyed one keeps its storage, marked gone, for
+    // the next one of its index; references to elements stay valid.
     struct Slot {
         bool exists = false;
         Element element;
     };
     struct Array {
-        std::deque<Slot> items;
+        std::vector<std::unique_ptr<Slot>> items;
         int16_t count = 0;
     };
-    Element& at(ControlId id);
-    Slot* slot(ControlId id);
+    Slot* slot(ControlId id) const;
+    Element& at(ControlId id) const;  // throws std::out_of_range for a missing element
 
     std::array<Array, ControlArrayCount> m_arrays;
     long long m_nextZ = 1;
     CardMouseListener* m_listener = nullptr;
 };
+
+[[noreturn]] void ThrowNoSurfaceElement(ControlId id);
+
+inline HeadlessSurface::Slot* HeadlessSurface::slot(ControlId id) const
+{
+    const auto& items = m_arrays[size_t(id.array)].items;
+    return id.index >= 0 && size_t(id.index) < items.size() ? items[size_t(id.index)].get() : nullptr;
+}
+
+inline HeadlessSurface::Element& HeadlessSurface::at(ControlId id) const
+{
+    Slot* s = slot(id);
+    if (!s || !s->exists) [[unlikely]]
+        ThrowNoSurfaceElement(id);
+    return s->element;
+}

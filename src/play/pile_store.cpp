@@ -13,14 +13,14 @@
 
 cArray CurDeal;
 
-namespace {
-[[noreturn]] void noPile(int16_t Cell, int16_t Pile)
+void ThrowNoPile(int16_t Cell, int16_t Pile)
 {
     throw std::out_of_range("no pile " + std::to_string(Cell) + "/" + std::to_string(Pile));
 }
 
-[[noreturn]] void noPosition(int16_t Pos) { throw std::out_of_range("no position " + std::to_string(Pos)); }
+void ThrowNoPosition(int16_t Pos) { throw std::out_of_range("no position " + std::to_string(Pos)); }
 
+namespace {
 // Whether a grid entry names a card of the table that lies face down.
 bool faceDown(int16_t PicID)
 {
@@ -28,31 +28,6 @@ bool faceDown(int16_t PicID)
     return PicID >= 0 && cards.Exists(PicID) && cards[PicID].FaceMode() == 1;
 }
 } // namespace
-
-size_t cArray::pileIndex(int16_t Cell, int16_t Pile)
-{
-    if (Cell < 0 || Cell >= PileKinds || Pile < 0 || Pile >= PilesPerKind) [[unlikely]]
-        noPile(Cell, Pile);
-    return size_t(Cell) * PilesPerKind + size_t(Pile);
-}
-
-size_t cArray::slotIndex(int16_t Cell, int16_t Pile, int16_t Pos) const
-{
-    const size_t pile = pileIndex(Cell, Pile);
-    if (Pos < 0 || Pos >= m_positions) [[unlikely]]
-        noPosition(Pos);
-    return pile * size_t(m_positions) + size_t(Pos);
-}
-
-int16_t cArray::topOf(int16_t Cell, int16_t Pile) const
-{
-    const size_t pile = pileIndex(Cell, Pile);
-    if (pile >= PileTops.size()) [[unlikely]]
-        noPile(Cell, Pile);  // not sized for a deal yet
-    return PileTops[pile];
-}
-
-int16_t cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const { return PileCards[slotIndex(Cell, Pile, Pos)]; }
 
 void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
 {
@@ -88,12 +63,6 @@ void cArray::CardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, 
         return;
     m_closed[size_t(Pile)] = num::Narrow16(m_closed[size_t(Pile)] + (isDown ? 1 : -1));
 }
-
-int16_t cArray::GetTop(int16_t Cell, int16_t Pile) const { return topOf(Cell, Pile); }
-
-int16_t cArray::GetTopPicID(int16_t Cell, int16_t Pile) const { return cardAt(Cell, Pile, topOf(Cell, Pile)); }
-
-int16_t cArray::GetPicID(int16_t Cell, int16_t Pile, int16_t Pos) const { return cardAt(Cell, Pile, Pos); }
 
 void cArray::AddtoWaste(int16_t PicID)
 {
@@ -198,8 +167,4 @@ int16_t cArray::TotalGoalCards() const
     return num::Narrow16(total);
 }
 
-int16_t cArray::ClosedCards(int16_t Pile) const
-{
-    (void)topOf(CellKind::Home, Pile);  // the pile must exist
-    return m_closed[size_t(Pile)];
-}
+

@@ -81,5 +81,48 @@ private:
     mRandom::Sequence m_dealDraws;
 };
 
+[[noreturn]] void ThrowNoPile(int16_t Cell, int16_t Pile);
+[[noreturn]] void ThrowNoPosition(int16_t Pos);
+
+inline size_t cArray::pileIndex(int16_t Cell, int16_t Pile)
+{
+    if (Cell < 0 || Cell >= PileKinds || Pile < 0 || Pile >= PilesPerKind) [[unlikely]]
+        ThrowNoPile(Cell, Pile);
+    return size_t(Cell) * PilesPerKind + size_t(Pile);
+}
+
+inline size_t cArray::slotIndex(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    const size_t pile = pileIndex(Cell, Pile);
+    if (Pos < 0 || Pos >= m_positions) [[unlikely]]
+        ThrowNoPosition(Pos);
+    return pile * size_t(m_positions) + size_t(Pos);
+}
+
+inline int16_t cArray::topOf(int16_t Cell, int16_t Pile) const
+{
+    const size_t pile = pileIndex(Cell, Pile);
+    if (pile >= PileTops.size()) [[unlikely]]
+        ThrowNoPile(Cell, Pile);  // not sized for a deal yet
+    return PileTops[pile];
+}
+
+inline int16_t cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    return PileCards[slotIndex(Cell, Pile, Pos)];
+}
+
+inline int16_t cArray::GetTop(int16_t Cell, int16_t Pile) const { return topOf(Cell, Pile); }
+
+inline int16_t cArray::GetTopPicID(int16_t Cell, int16_t Pile) const { return cardAt(Cell, Pile, topOf(Cell, Pile)); }
+
+inline int16_t cArray::GetPicID(int16_t Cell, int16_t Pile, int16_t Pos) const { return cardAt(Cell, Pile, Pos); }
+
+inline int16_t cArray::ClosedCards(int16_t Pile) const
+{
+    (void)topOf(0, Pile);  // the tableau pile must exist
+    return m_closed[size_t(Pile)];
+}
+
 // The pile store of the deal on the table.
 extern cArray CurDeal;

@@ -22,18 +22,20 @@ void ThrowNoPosition(int16_t Pos) { throw std::out_of_range("no position " + std
 
 namespace {
 // Whether a grid entry names a card of the table that lies face down.
-bool faceDown(int16_t PicID)
+bool faceDown(const ControlArrayOf<sgCard>& cards, int16_t PicID)
 {
-    const auto& cards = Controls().PicCards;
-    return PicID >= 0 && cards.Exists(PicID) && cards[PicID].FaceMode() == 1;
+    return cards.Exists(PicID) && cards[PicID].FaceMode() == 1;
 }
 } // namespace
 
 void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
 {
     int16_t& entry = PileCards[slotIndex(Cell, Pile, Pos)];
-    if (Cell == CellKind::Home && Pos <= topOf(Cell, Pile))
-        m_closed[size_t(Pile)] = num::Narrow16(m_closed[size_t(Pile)] - faceDown(entry) + faceDown(PicID));
+    if (Cell == CellKind::Home && Pos <= topOf(Cell, Pile)) {
+        const auto& cards = Controls().PicCards;
+        m_closed[size_t(Pile)] =
+            num::Narrow16(m_closed[size_t(Pile)] - faceDown(cards, entry) + faceDown(cards, PicID));
+    }
     entry = PicID;
     int16_t& written = m_written[pileIndex(Cell, Pile)];
     if (PicID >= 0 && Pos >= written)
@@ -46,11 +48,12 @@ void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
     int16_t& top = PileTops.at(pile);
     if (Cell == CellKind::Home) {
         // The cards that come into the pile or leave it, as the grid names them.
+        const auto& cards = Controls().PicCards;
         int32_t closed = m_closed[size_t(Pile)];
         for (int16_t pos = num::Narrow16(top + 1); pos <= Top; ++pos)
-            closed += faceDown(cardAt(Cell, Pile, pos));
+            closed += faceDown(cards, cardAt(Cell, Pile, pos));
         for (int16_t pos = num::Narrow16(Top + 1); pos <= top; ++pos)
-            closed -= faceDown(cardAt(Cell, Pile, pos));
+            closed -= faceDown(cards, cardAt(Cell, Pile, pos));
         m_closed[size_t(Pile)] = num::Narrow16(closed);
     }
     top = Top;

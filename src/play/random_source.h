@@ -39,6 +39,17 @@ double Reset(double seed);
 // that each follow a re-seed from the same number still differ.
 void Reseed(double seed);
 
+// A number prepared once for many re-seeds from it, as the shuffle does.
+class Seed {
+public:
+    explicit Seed(double seed);
+
+private:
+    friend void Reseed(const Seed& seed);
+    std::array<uint64_t, 4> m_keys;
+};
+void Reseed(const Seed& seed);
+
 // Mixes a reading of the high-resolution clock into the current state.
 void ReseedFromClock();
 

@@ -54,7 +54,7 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
         work[size_t(j)] = j;
 
     (void)mRandom::Reset(-10);
-    const double seed = GameNo.Value();
+    const mRandom::Seed seed(GameNo.Value());
     int16_t i = n;
     for (int16_t j = 0; j < n; ++j) {
         mRandom::Reseed(seed);

@@ -1,5 +1,6 @@
 #include "play/card_controls.h"
 
+#include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/pile_store.h"
 
@@ -43,7 +44,8 @@ void sgCard::changeFaceMode(int32_t NewValue)
     const bool wasDown = m_FaceMode == 1;
     m_FaceMode = NewValue;
     // The pile store counts the face-down cards of the table's tableau piles.
-    if (g_controls && g_controls->PicCards.Exists(m_index) && &g_controls->PicCards[m_index] == this)
+    const bool tableCard = g_controls && g_controls->PicCards.Exists(m_index) && &g_controls->PicCards[m_index] == this;
+    if (m_Cell == CellKind::Home && tableCard)
         CurDeal.CardTurned(m_index, m_Cell, m_Pile, m_Pos, wasDown, m_FaceMode == 1);
     RefreshCard();
 }
@@ -222,17 +224,18 @@ TableControls::TableControls()
 {
 }
 
-TableControls& Controls()
-{
-    if (!g_controls)
-        throw std::logic_error("the table's controls have not been created");
-    return *g_controls;
-}
+namespace card_controls_detail {
+TableControls* created = nullptr;
+
+void ThrowNoControls() { throw std::logic_error("the table's controls have not been created"); }
+} // namespace card_controls_detail
 
 void ResetTableControls()
 {
+    card_controls_detail::created = nullptr;
     g_controls.reset();
     g_controls = std::make_unique<TableControls>();
+    card_controls_detail::created = g_controls.get();
 }
 
 // --- card reads -------------------------------------------------------------

@@ -185,8 +185,18 @@ struct TableControls {
 };
 
 // The table's controls. The window layer (or a test) creates them once a
-// surface is installed, with ResetTableControls().
-TableControls& Controls();
+// surface is installed, with ResetTableControls(). Controls() throws
+// std::logic_error before that.
+namespace card_controls_detail {
+extern TableControls* created;
+[[noreturn]] void ThrowNoControls();
+}
+inline TableControls& Controls()
+{
+    if (!card_controls_detail::created) [[unlikely]]
+        card_controls_detail::ThrowNoControls();
+    return *card_controls_detail::created;
+}
 void ResetTableControls();
 
 namespace mFunc {

@@ -46,7 +46,7 @@ void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
 {
     const size_t pile = pileIndex(Cell, Pile);
     int16_t& top = PileTops.at(pile);
-    if (Cell == CellKind::Home) {
+    if (Cell == CellKind::Home && Top != top) {
         // The cards that come into the pile or leave it, as the grid names them.
         const auto& cards = Controls().PicCards;
         int32_t closed = m_closed[size_t(Pile)];
@@ -78,13 +78,6 @@ void cArray::MoveWasteStock()
     for (int16_t i = GetTop(CellKind::Waste, 0); i >= 0; --i)
         MoveCard(GetTopPicID(CellKind::Waste, 0), CellKind::Stock, 0, num::Narrow16(GetTop(CellKind::Stock, 0) + 1),
                  MoveMode::MoveDeal, 0, 0, 1);
-}
-
-void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, const int32_t& tMod, int16_t Speed,
-                      int16_t mCards, int32_t DFace)
-{
-    int32_t mode = tMod;
-    MoveCard(PicID, DCell, DPile, DPos, mode, Speed, mCards, DFace);
 }
 
 void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t& tMod, int16_t Speed,

@@ -35,7 +35,11 @@ public:
                   int16_t mCards = 0, int32_t DFace = 0);
     // The same for a mode given as a value.
     void MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, const int32_t& tMod = 0,
-                  int16_t Speed = 3, int16_t mCards = 0, int32_t DFace = 0);
+                  int16_t Speed = 3, int16_t mCards = 0, int32_t DFace = 0)
+    {
+        int32_t mode = tMod;
+        MoveCard(PicID, DCell, DPile, DPos, mode, Speed, mCards, DFace);
+    }
 
     // Shuffle (shuffle.cpp).
     int16_t GetRandom(int16_t PicID) const;

@@ -71,31 +71,17 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
 
 namespace mCards {
 
-int16_t DeckSuit(int16_t v, int32_t suitSet)
-{
-    switch (suitSet) {
-    case SuitSet::TwoSuits:
-        return num::Narrow16((v % 52) / 26);
-    case SuitSet::FourSuits:
-        return num::Narrow16((v % 52) / 13);
-    default:
-        return CardSuit::Hearts;
-    }
-}
-
-int16_t DeckNum(int16_t v) { return num::Narrow16(v % 13); }
-
-int16_t DeckSuitpile(int16_t v) { return num::Narrow16(v / 13); }
-
 void ShuffleDeck()
 {
     CurDeal.Init(mGen::GameNumber);
     const int16_t n = CurGame.TotalCards();
     const int32_t suitSet = CurGame.SuitType();
+    auto& cards = Controls().PicCards;
+    TableSurface& surface = Surface();
     for (int16_t PicID = 0; PicID < n; ++PicID) {
         const int16_t v = CurDeal.GetRandom(PicID);
-        Controls().PicCards[PicID].SetValue(DeckSuit(v, suitSet), DeckNum(v), DeckSuitpile(v));
-        Surface().BringToFront({ControlArray::Cards, PicID});
+        cards[PicID].SetValue(DeckSuit(v, suitSet), DeckNum(v), DeckSuitpile(v));
+        surface.BringToFront({ControlArray::Cards, PicID});
     }
     // A new, empty move log for the deal.
     TransLog = cTrans();

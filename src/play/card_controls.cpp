@@ -44,8 +44,8 @@ void sgCard::changeFaceMode(int32_t NewValue)
     const bool wasDown = m_FaceMode == 1;
     m_FaceMode = NewValue;
     // The pile store counts the face-down cards of the table's tableau piles.
-    const bool tableCard = g_controls && g_controls->PicCards.Exists(m_index) && &g_controls->PicCards[m_index] == this;
-    if (m_Cell == CellKind::Home && tableCard)
+    if (m_Cell == CellKind::Home && g_controls && g_controls->PicCards.Exists(m_index)
+        && &g_controls->PicCards[m_index] == this)
         CurDeal.CardTurned(m_index, m_Cell, m_Pile, m_Pos, wasDown, m_FaceMode == 1);
     RefreshCard();
 }

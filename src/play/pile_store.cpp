@@ -30,16 +30,15 @@ bool faceDown(const ControlArrayOf<sgCard>& cards, int16_t PicID)
 
 void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
 {
+    const size_t pile = pileIndex(Cell, Pile);
     int16_t& entry = PileCards[slotIndex(Cell, Pile, Pos)];
-    if (Cell == CellKind::Home && Pos <= topOf(Cell, Pile)) {
+    if (Cell == CellKind::Home && Pos <= PileTops[pile]) {
         const auto& cards = Controls().PicCards;
-        m_closed[size_t(Pile)] =
-            num::Narrow16(m_closed[size_t(Pile)] - faceDown(cards, entry) + faceDown(cards, PicID));
+        m_closed[pile] = int16_t(m_closed[pile] - faceDown(cards, entry) + faceDown(cards, PicID));
     }
     entry = PicID;
-    int16_t& written = m_written[pileIndex(Cell, Pile)];
-    if (PicID >= 0 && Pos >= written)
-        written = num::Narrow16(Pos + 1);
+    if (PicID >= 0 && Pos >= m_written[pile])
+        m_written[pile] = int16_t(Pos + 1);
 }
 
 void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
@@ -48,13 +47,16 @@ void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
     int16_t& top = PileTops.at(pile);
     if (Cell == CellKind::Home && Top != top) {
         // The cards that come into the pile or leave it, as the grid names them.
+        if (Top >= m_positions) [[unlikely]]
+            ThrowNoPosition(Top);
         const auto& cards = Controls().PicCards;
-        int32_t closed = m_closed[size_t(Pile)];
-        for (int16_t pos = num::Narrow16(top + 1); pos <= Top; ++pos)
-            closed += faceDown(cards, cardAt(Cell, Pile, pos));
-        for (int16_t pos = num::Narrow16(Top + 1); pos <= top; ++pos)
-            closed -= faceDown(cards, cardAt(Cell, Pile, pos));
-        m_closed[size_t(Pile)] = num::Narrow16(closed);
+        const int16_t* row = &PileCards[pile * size_t(m_positions)];
+        int32_t closed = m_closed[pile];
+        for (int32_t pos = top + 1; pos <= Top; ++pos)
+            closed += faceDown(cards, row[pos]);
+        for (int32_t pos = Top + 1; pos <= top; ++pos)
+            closed -= faceDown(cards, row[pos]);
+        m_closed[pile] = int16_t(closed);
     }
     top = Top;
 }

@@ -164,5 +164,3 @@ int16_t cArray::TotalGoalCards() const
         total += GetTop(CellKind::Goal, p) + 1;
     return num::Narrow16(total);
 }
-
-

@@ -28,7 +28,7 @@ bool faceDown(const ControlArrayOf<sgCard>& cards, int16_t PicID)
 }
 } // namespace
 
-void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
+inline void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
 {
     const size_t pile = pileIndex(Cell, Pile);
     int16_t& entry = PileCards[slotIndex(Cell, Pile, Pos)];
@@ -41,7 +41,7 @@ void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
         m_written[pile] = int16_t(Pos + 1);
 }
 
-void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
+inline void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
 {
     const size_t pile = pileIndex(Cell, Pile);
     int16_t& top = PileTops.at(pile);

@@ -1,12 +1,14 @@
 // Dealing each game type on a headless table: the deal sequence of a game
 // start (controls, shuffle, foundations, markers, stock, waste, reserve and
-// tableau) and the unloading of the controls at the game's end. The headless
-// surface only counts repaints and event pumps, so what is measured is the
-// logic and the bookkeeping of the animation steps.
+// tableau) and the unloading of the controls at the game's end, with and
+// without the first automatic play that the start runs after the deal. The
+// headless surface only counts repaints and event pumps, so what is measured
+// is the logic and the bookkeeping of the animation steps.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
+#include "play/auto_play.h"
 #include "play/card_controls.h"
 #include "play/deal.h"
 #include "play/game_number.h"
@@ -21,15 +23,17 @@
 
 namespace {
 
-void dealOneGame(int16_t id, double number)
+void dealOneGame(int16_t id, double number, bool autoPlay)
 {
     mGames::LoadGame(id);
     mGen::GameNumber = GameNumberValue(number);
     mLoad::LayOutDeal();
+    if (autoPlay)
+        mPlay::AutoPlay();
 }
 
 // Argument: the game type, 1 to 35. Each iteration deals the next game number.
-void BM_DealGame(benchmark::State& state)
+void dealGames(benchmark::State& state, bool autoPlay)
 {
     const int16_t id = num::Narrow16(state.range(0));
     HeadlessSurface surface;
@@ -42,9 +46,11 @@ void BM_DealGame(benchmark::State& state)
     ResetTableControls();
 
     double number = 1;
+    long long logged = 0;  // moves of the automatic play: runs the deal completed
     for (auto _ : state) {
-        dealOneGame(id, number);
+        dealOneGame(id, number, autoPlay);
         benchmark::DoNotOptimize(CurDeal.GetTop(CellKind::Stock, 0));
+        logged += TransLog.LastTrans();
         mCards::UnloadTableControls();
         number += 1;
     }
@@ -52,9 +58,17 @@ void BM_DealGame(benchmark::State& state)
     state.SetLabel(CurGame.Name().toStdString());
     state.counters["repaints"] = benchmark::Counter(surface.repaints, benchmark::Counter::kAvgIterations);
     state.counters["pumps"] = benchmark::Counter(surface.eventPumps, benchmark::Counter::kAvgIterations);
+    if (autoPlay)
+        state.counters["logged"] = benchmark::Counter(double(logged), benchmark::Counter::kAvgIterations);
     InstallSurface(nullptr);
 }
+
+void BM_DealGame(benchmark::State& state) { dealGames(state, false); }
+
+// The deal as the game start runs it: the deal, then the first automatic play.
+void BM_StartGameDeal(benchmark::State& state) { dealGames(state, true); }
 
 } // namespace
 
 BENCHMARK(BM_DealGame)->DenseRange(1, 35)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartGameDeal)->DenseRange(1, 35)->Unit(benchmark::kMicrosecond);

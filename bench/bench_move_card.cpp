@@ -1,5 +1,6 @@
-// The move primitive on a headless table: one card, a run of thirteen, and
-// the stacking of a whole 104-card deck on the stock as the deal does it.
+// The move primitive on a headless table: one card (also with a move log
+// that stays full), a run of thirteen, and the stacking of a whole 104-card
+// deck on the stock as the deal does it.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
@@ -65,6 +66,28 @@ void BM_MoveSingleCard(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_MoveSingleCard);
+
+// The same single move with a log that is full before the first one and
+// stays full: every move drops the oldest records now and then.
+void BM_MoveSingleCardFullLog(benchmark::State& state)
+{
+    SpiderTable table;
+    SpiderTable::lay(0, 1);
+    const int16_t card = CurDeal.GetTopPicID(Home, 0);
+    int16_t pile = 0;
+    const auto step = [&] {
+        pile = static_cast<int16_t>(1 - pile);
+        CurDeal.MoveCard(card, Home, pile, 0, MoveMode::MoveNormal, 3);
+    };
+    while (TransLog.CurTrans() < cTrans::MaxCapacity)
+        step();
+    for (auto _ : state)
+        step();
+    if (TransLog.CurTrans() < cTrans::MaxCapacity - cTrans::DropStep)
+        state.SkipWithError("the log did not stay full");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MoveSingleCardFullLog);
 
 // A run of thirteen (the card and twelve followers) to pile 1 and back.
 void BM_MoveRunOfThirteen(benchmark::State& state)

@@ -75,6 +75,8 @@ void cGames::Res(int16_t Piles, int16_t Cards, int16_t StartX, int16_t StartY, i
 void cGames::Ext(const QString& Tag, bool cDisAutoPlay, int16_t cEmptyCardNum)
 {
     m_Tag = Tag;
+    m_SpiderTag = Tag == QLatin1String("Spider");
+    m_SpiderAKTag = Tag == QLatin1String("SpiderAK");
     m_DisAutoPlay = truth(cDisAutoPlay);
     m_EmptyCardNum = cEmptyCardNum;
 }
@@ -99,7 +101,7 @@ int32_t cGames::Order(int16_t Cell, int16_t Pile) const
 {
     const int32_t order = m_PileDefs.at(Cell).Order;
     // "SpiderAK" builds its foundations from the third on down in suit.
-    if (m_Tag == QLatin1String("SpiderAK") && Cell == CellKind::Goal && Pile >= 2)
+    if (m_SpiderAKTag && Cell == CellKind::Goal && Pile >= 2)
         return 1;
     return order;
 }

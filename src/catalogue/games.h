@@ -44,11 +44,19 @@ struct PileDef {
     bool operator==(const PileDef&) const = default;
 };
 
+// A slot's place on the table, in twips.
+struct SlotPoint {
+    int16_t X = 0;
+    int16_t Y = 0;
+};
+
 class cGames {
 public:
-    // Slot positions on the table, in twips (slot_geometry.cpp).
+    // Slot positions on the table, in twips (slot_geometry.cpp). GetCordXY
+    // gives both at once, for the price of one.
     int16_t GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const;
     int16_t GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const;
+    SlotPoint GetCordXY(int16_t Cell, int16_t Pile, int16_t Pos) const;
 
     // Set-up operations, called by the catalogue.
     void Home(int16_t Piles, int32_t Order, int16_t Cards, bool AK, int32_t EmptyMove, bool MultiMove,
@@ -82,6 +90,8 @@ public:
     int32_t StockType() const { return m_StockType; }
     int32_t StockMove() const { return m_StockMove; }
     QString Tag() const { return m_Tag; }
+    // Tag() is exactly "Spider": the rules of the Spider family apply.
+    bool SpiderTag() const { return m_SpiderTag; }
     int32_t HomeType() const { return m_HomeType; }
     int32_t HomePileOrder() const;
     int32_t SuitType() const { return m_SuitType; }
@@ -116,6 +126,8 @@ private:
     int32_t m_SuitType = 0;
     std::array<PileDef, 6> m_PileDefs{};
     QString m_Tag;
+    bool m_SpiderTag = false;    // what the tag means, taken when it is set
+    bool m_SpiderAKTag = false;
     int16_t m_EmptyCardNum = 0;
     int16_t m_CardsOpen = 0;
     int16_t m_TotalCards = 0;

@@ -9,7 +9,9 @@
 // of going on with a wrong value. Where outside data (the settings store, a
 // very long game) can leave a range, callers use the saturating forms instead.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace num {
@@ -19,14 +21,49 @@ struct OverflowError : std::overflow_error {
 };
 
 // Nearest integer, halves to even; NaN and infinities are returned unchanged.
-double RoundHalfEven(double value);
+inline double RoundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff < 0.5)
+        return lower;
+    if (diff > 0.5)
+        return lower + 1.0;
+    // Exactly half way: take the even neighbour.
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+// Throw an OverflowError naming the value and the width.
+[[noreturn]] void ThrowOverflow(double value, int bits);
+[[noreturn]] void ThrowOverflow(int64_t value, int bits);
 
 // Checked narrowing: round half to even where a double is given, then throw
-// OverflowError when the result does not fit the width.
-int16_t ToInt16(double value);
-int32_t ToInt32(double value);
-int16_t Narrow16(int64_t value);
-int32_t Narrow32(int64_t value);
+// OverflowError when the result does not fit the width. The checks are
+// inline: they lie on the path of every card move.
+template <typename T>
+inline T NarrowChecked(int64_t value)
+{
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) [[unlikely]]
+        ThrowOverflow(value, int(sizeof(T) * 8));
+    return static_cast<T>(value);
+}
+
+template <typename T>
+inline T RoundChecked(double value)
+{
+    const double rounded = RoundHalfEven(value);
+    // Also false for NaN.
+    if (!(rounded >= double(std::numeric_limits<T>::min()) && rounded <= double(std::numeric_limits<T>::max())))
+        [[unlikely]] ThrowOverflow(rounded, int(sizeof(T) * 8));
+    return static_cast<T>(rounded);
+}
+
+inline int16_t ToInt16(double value) { return RoundChecked<int16_t>(value); }
+inline int32_t ToInt32(double value) { return RoundChecked<int32_t>(value); }
+inline int16_t Narrow16(int64_t value) { return NarrowChecked<int16_t>(value); }
+inline int32_t Narrow32(int64_t value) { return NarrowChecked<int32_t>(value); }
 
 // Saturating narrowing: the value held at the end of the width's range.
 int16_t Saturate16(int64_t value);

@@ -14,23 +14,7 @@ int16_t mul(int32_t a, int32_t b) { return num::Narrow16(a * b); }
 int16_t sub(int32_t a, int32_t b) { return num::Narrow16(a - b); }
 } // namespace
 
-int16_t cGames::GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const
-{
-    const auto [X, Y] = GetCord(Cell, Pile, Pos);
-    (void)Y;
-    // Centre a layout BaseX twips wide on the table.
-    const int16_t d = sub(11900, m_BaseX);
-    return num::ToInt16(double(d) / 2.0 + 1790.0 + double(X));
-}
-
-int16_t cGames::GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const
-{
-    const auto [X, Y] = GetCord(Cell, Pile, Pos);
-    (void)X;
-    return add(m_BaseY, Y);
-}
-
-std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t Pos) const
+inline std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t Pos) const
 {
     const PileDef& r = m_PileDefs.at(Cell);
 
@@ -38,7 +22,11 @@ std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t 
         // One stack that steps up and to the left as it grows.
         if (Pos < 0)
             throw std::domain_error("stock and waste positions start at 0");
-        const int32_t s = num::ToInt32(std::sqrt(double(Pos)));
+        // s: the square root of Pos to the nearest whole number; the root of a
+        // whole number is never a half, so there is no tie to round.
+        int32_t s = int32_t(std::sqrt(double(Pos)));  // rounded down, exact for squares
+        if (Pos > s * s + s)
+            ++s;
         const int32_t k = s / 2;
         return {num::Narrow16(r.StartX - k * r.PosWidth), num::Narrow16(r.StartY - k * r.PosWidth)};
     }
@@ -48,8 +36,10 @@ std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t 
     if (r.Div == 0)
         throw std::domain_error("a pile kind laid out with Div 0");
 
-    const int16_t m = num::Narrow16(Pile % r.Div);
-    const int16_t q = num::Narrow16(Pile / r.Div);
+    // Most kinds keep all their piles in the first group: no division then.
+    const bool firstGroup = Pile >= 0 && Pile < r.Div;
+    const int16_t m = firstGroup ? Pile : num::Narrow16(Pile % r.Div);
+    const int16_t q = firstGroup ? int16_t(0) : num::Narrow16(Pile / r.Div);
 
     switch (r.PileOrder) {
     case PileLayout::LayoutColumns: {
@@ -72,3 +62,19 @@ std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t 
         return {add(add(mul(r.PosWidth, Pos), r.StartX), mul(q, r.DivWidth)), add(mul(m, r.PileWidth), r.StartY)};
     }
 }
+
+SlotPoint cGames::GetCordXY(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    const auto [X, Y] = GetCord(Cell, Pile, Pos);
+    // Centre a layout BaseX twips wide on the table: d / 2 + 1790 + X is a
+    // whole number, or a whole number and a half when d is odd, rounded half
+    // to even.
+    const int16_t d = sub(11900, m_BaseX);
+    const int32_t twice = d + 2 * (1790 + int32_t(X));
+    const int32_t whole = twice >> 1;  // rounded down
+    return {num::Narrow16(whole + (twice & whole & 1)), add(m_BaseY, Y)};
+}
+
+int16_t cGames::GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const { return GetCordXY(Cell, Pile, Pos).X; }
+
+int16_t cGames::GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const { return GetCordXY(Cell, Pile, Pos).Y; }

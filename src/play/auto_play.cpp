@@ -81,7 +81,7 @@ namespace mPlay {
 
 void AutoPlay()
 {
-    if (CurGame.Tag() == QLatin1String("Spider")) {
+    if (CurGame.SpiderTag()) {
         for (int16_t p = 0; p < CurGame.Piles(Home); ++p)
             if (hasCompleteRun(p) && !sendRunToGoal(p))
                 return;

@@ -1,6 +1,8 @@
 #include "play/card_controls.h"
 
+#include "catalogue/games.h"
 #include "catalogue/numeric.h"
+#include "play/pile_store.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,6 +10,8 @@
 #include <type_traits>
 
 namespace {
+std::unique_ptr<TableControls> g_controls;
+
 // A property that equals its default is not stored, as the host does.
 void writeProperty(PropertyBag& bag, const QString& key, const QVariant& value, const QVariant& defaultValue)
 {
@@ -35,29 +39,25 @@ void sgCard::SetSelected(int16_t NewValue)
     RefreshCard();
 }
 
-void sgCard::SetFaceMode(int32_t NewValue)
+void sgCard::changeFaceMode(int32_t NewValue)
 {
-    if (NewValue == m_FaceMode)
-        return;
+    const bool wasDown = m_FaceMode == 1;
     m_FaceMode = NewValue;
+    // The pile store counts the face-down cards of the table's tableau piles.
+    if (m_Cell == CellKind::Home && g_controls && g_controls->PicCards.Exists(m_index)
+        && &g_controls->PicCards[m_index] == this)
+        CurDeal.CardTurned(m_index, m_Cell, m_Pile, m_Pos, wasDown, m_FaceMode == 1);
     RefreshCard();
 }
 
 void sgCard::SetDeckIndex(int16_t NewValue)
 {
     m_DeckIndex = NewValue;
-    m_changed.insert(QStringLiteral("DeckIndex"));
+    m_DeckIndexChanged = true;
     RefreshCard();
 }
 
 QString sgCard::Deckname(int16_t) const { return QString(); }
-
-void sgCard::SetLoc(int16_t Cell, int16_t Pile, int16_t Pos)
-{
-    m_Cell = Cell;
-    m_Pile = Pile;
-    m_Pos = Pos;
-}
 
 void sgCard::RefreshCard()
 {
@@ -82,12 +82,17 @@ int32_t sgCard::Color() const
     return (m_Suit == CardSuit::Hearts || m_Suit == CardSuit::Diamonds) ? CardColor::Red : CardColor::Black;
 }
 
-void sgCard::ReadProperties(const PropertyBag& bag)
+sgCard::Design sgCard::ReadDesign(const PropertyBag& bag)
 {
-    (void)bag.value(QStringLiteral("Value"), 1);  // read and not used
-    m_DeckIndex = num::Narrow16(bag.value(QStringLiteral("DeckIndex"), 1).toInt());
-    SetDeckIndex(m_DeckIndex);
-    RefreshCard();
+    // "Value" is saved but its value is not used.
+    return {num::Narrow16(bag.value(QStringLiteral("DeckIndex"), 1).toInt())};
+}
+
+void sgCard::ApplyDesign(const Design& design) { SetDeckIndex(design.DeckIndex); }
+
+bool sgCard::PropertyChanged(const QString& key) const
+{
+    return m_DeckIndexChanged && key == QLatin1String("DeckIndex");
 }
 
 void sgCard::WriteProperties(PropertyBag& bag) const
@@ -112,13 +117,17 @@ void sgPic::SetMode(int32_t NewValue)
         throw MissingBitmap(bitmap);
     Surface().ShowPicture(Id(), bitmap, false);
     m_Mode = NewValue;
-    m_changed.insert(QStringLiteral("Mode"));
+    m_ModeChanged = true;
 }
 
-void sgPic::ReadProperties(const PropertyBag& bag)
+sgPic::Design sgPic::ReadDesign(const PropertyBag& bag)
 {
-    SetMode(bag.value(QStringLiteral("Mode"), MarkerMode::MarkerBlank).toInt());
+    return {bag.value(QStringLiteral("Mode"), MarkerMode::MarkerBlank).toInt()};
 }
+
+void sgPic::ApplyDesign(const Design& design) { SetMode(design.Mode); }
+
+bool sgPic::PropertyChanged(const QString& key) const { return m_ModeChanged && key == QLatin1String("Mode"); }
 
 void sgPic::WriteProperties(PropertyBag& bag) const
 {
@@ -130,7 +139,7 @@ void sgPic::WriteProperties(PropertyBag& bag) const
 template <typename Control>
 ControlArrayOf<Control>::ControlArrayOf(ControlArray kind, PropertyBag design)
     : m_kind(kind)
-    , m_design(std::move(design))
+    , m_design(Control::ReadDesign(design))
 {
     m_elements.emplace_back(make(0));
 }
@@ -144,31 +153,11 @@ Control ControlArrayOf<Control>::make(int16_t index) const
         else
             return sgPic(m_kind, index);
     }();
-    control.ReadProperties(m_design);
+    control.ApplyDesign(m_design);
     return control;
 }
 
-template <typename Control>
-Control& ControlArrayOf<Control>::operator[](int16_t index)
-{
-    if (!Exists(index))
-        throw std::out_of_range("no control element " + std::to_string(index));
-    return *m_elements[size_t(index)];
-}
-
-template <typename Control>
-const Control& ControlArrayOf<Control>::operator[](int16_t index) const
-{
-    if (!Exists(index))
-        throw std::out_of_range("no control element " + std::to_string(index));
-    return *m_elements[size_t(index)];
-}
-
-template <typename Control>
-bool ControlArrayOf<Control>::Exists(int16_t index) const
-{
-    return index >= 0 && size_t(index) < m_elements.size() && m_elements[size_t(index)].has_value();
-}
+void ThrowNoControl(int16_t index) { throw std::out_of_range("no control element " + std::to_string(index)); }
 
 template <typename Control>
 void ControlArrayOf<Control>::Load(int16_t index)
@@ -217,8 +206,6 @@ template class ControlArrayOf<sgPic>;
 // --- the table's controls ---------------------------------------------------
 
 namespace {
-std::unique_ptr<TableControls> g_controls;
-
 sgPic makeStop()
 {
     sgPic stop(ControlArray::Stop, 0);
@@ -237,17 +224,18 @@ TableControls::TableControls()
 {
 }
 
-TableControls& Controls()
-{
-    if (!g_controls)
-        throw std::logic_error("the table's controls have not been created");
-    return *g_controls;
-}
+namespace card_controls_detail {
+TableControls* created = nullptr;
+
+void ThrowNoControls() { throw std::logic_error("the table's controls have not been created"); }
+} // namespace card_controls_detail
 
 void ResetTableControls()
 {
+    card_controls_detail::created = nullptr;
     g_controls.reset();
     g_controls = std::make_unique<TableControls>();
+    card_controls_detail::created = g_controls.get();
 }
 
 // --- card reads -------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include "play/table_surface.h"
 
-#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
@@ -46,12 +45,21 @@ public:
     int16_t Selected() const { return m_Selected; }
     void SetSelected(int16_t NewValue);  // any non-zero value is true (-1); redraws only when it changes
     int32_t FaceMode() const { return m_FaceMode; }
-    void SetFaceMode(int32_t NewValue);  // redraws only when the value changes
+    void SetFaceMode(int32_t NewValue)   // redraws only when the value changes
+    {
+        if (NewValue != m_FaceMode)
+            changeFaceMode(NewValue);
+    }
     int16_t DeckIndex() const { return m_DeckIndex; }
     void SetDeckIndex(int16_t NewValue); // always redraws
     QString Deckname(int16_t id) const;  // no texts are embedded: always empty
 
-    void SetLoc(int16_t Cell, int16_t Pile, int16_t Pos);
+    void SetLoc(int16_t Cell, int16_t Pile, int16_t Pos)
+    {
+        m_Cell = Cell;
+        m_Pile = Pile;
+        m_Pos = Pos;
+    }
     int16_t Cell() const { return m_Cell; }
     int16_t Pile() const { return m_Pile; }
     int16_t Pos() const { return m_Pos; }
@@ -63,12 +71,20 @@ public:
     int16_t Suitpile() const { return m_Suitpile; }
     int32_t Color() const;
 
-    void ReadProperties(const PropertyBag& bag);
+    // The saved state as read from a bag, to apply to any number of controls.
+    struct Design {
+        int16_t DeckIndex = 1;
+    };
+    static Design ReadDesign(const PropertyBag& bag);
+    void ApplyDesign(const Design& design);  // draws the card once
+    void ReadProperties(const PropertyBag& bag) { ApplyDesign(ReadDesign(bag)); }
     // A value equal to its default is left out of the bag.
     void WriteProperties(PropertyBag& bag) const;
-    bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
+    bool PropertyChanged(const QString& key) const;
 
 private:
+    void changeFaceMode(int32_t NewValue);
+
     int16_t m_index;
     int16_t m_Suit = 0;
     int16_t m_Num = 0;
@@ -79,7 +95,7 @@ private:
     int16_t m_Cell = 0;
     int16_t m_Pile = 0;
     int16_t m_Pos = 0;
-    QSet<QString> m_changed;
+    bool m_DeckIndexChanged = false;
 };
 
 class sgPic {
@@ -94,15 +110,20 @@ public:
     // and leaves the control as it was.
     void SetMode(int32_t NewValue);
 
-    void ReadProperties(const PropertyBag& bag);
+    struct Design {
+        int32_t Mode = MarkerMode::MarkerBlank;
+    };
+    static Design ReadDesign(const PropertyBag& bag);
+    void ApplyDesign(const Design& design);
+    void ReadProperties(const PropertyBag& bag) { ApplyDesign(ReadDesign(bag)); }
     void WriteProperties(PropertyBag& bag) const;
-    bool PropertyChanged(const QString& key) const { return m_changed.contains(key); }
+    bool PropertyChanged(const QString& key) const;
 
 private:
     ControlArray m_array;
     int16_t m_index;
     int32_t m_Mode = MarkerMode::MarkerBlank;
-    QSet<QString> m_changed;
+    bool m_ModeChanged = false;
 };
 
 // An array of controls on the table. Element 0 is created with the array and
@@ -123,9 +144,33 @@ private:
     Control make(int16_t index) const;
 
     ControlArray m_kind;
-    PropertyBag m_design;
+    typename Control::Design m_design;  // read once from the design's bag
     std::vector<std::optional<Control>> m_elements;
 };
+
+[[noreturn]] void ThrowNoControl(int16_t index);
+
+template <typename Control>
+inline bool ControlArrayOf<Control>::Exists(int16_t index) const
+{
+    return index >= 0 && size_t(index) < m_elements.size() && m_elements[size_t(index)].has_value();
+}
+
+template <typename Control>
+inline Control& ControlArrayOf<Control>::operator[](int16_t index)
+{
+    if (!Exists(index)) [[unlikely]]
+        ThrowNoControl(index);
+    return *m_elements[size_t(index)];
+}
+
+template <typename Control>
+inline const Control& ControlArrayOf<Control>::operator[](int16_t index) const
+{
+    if (!Exists(index)) [[unlikely]]
+        ThrowNoControl(index);
+    return *m_elements[size_t(index)];
+}
 
 // The controls of the main window's card table.
 struct TableControls {
@@ -140,8 +185,18 @@ struct TableControls {
 };
 
 // The table's controls. The window layer (or a test) creates them once a
-// surface is installed, with ResetTableControls().
-TableControls& Controls();
+// surface is installed, with ResetTableControls(). Controls() throws
+// std::logic_error before that.
+namespace card_controls_detail {
+extern TableControls* created;
+[[noreturn]] void ThrowNoControls();
+}
+inline TableControls& Controls()
+{
+    if (!card_controls_detail::created) [[unlikely]]
+        card_controls_detail::ThrowNoControls();
+    return *card_controls_detail::created;
+}
 void ResetTableControls();
 
 namespace mFunc {

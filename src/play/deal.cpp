@@ -4,7 +4,6 @@
 #include "catalogue/numeric.h"
 #include "play/card_controls.h"
 #include "play/pile_store.h"
-#include "play/random_source.h"
 #include "play/shuffle.h"
 
 namespace {
@@ -32,7 +31,8 @@ bool dealFromStock(int16_t DCell, int16_t DPile, int16_t DPos, int16_t Speed, in
 void placeMarker(sgPic& marker, int16_t Cell, int16_t Pile)
 {
     const ControlId id = marker.Id();
-    Surface().Move(id, CurGame.GetCordX(Cell, Pile, 0), CurGame.GetCordY(Cell, Pile, 0));
+    const SlotPoint at = CurGame.GetCordXY(Cell, Pile, 0);
+    Surface().Move(id, at.X, at.Y);
     Surface().SetVisible(id, true);
 }
 
@@ -194,7 +194,8 @@ void FillStock()
 
     if (kind != StockKind::StockDealOnly && kind != StockKind::StockSelective) {
         sgPic& stop = Controls().PicStop;
-        Surface().Move(stop.Id(), CurGame.GetCordX(Stock, 0, 0), CurGame.GetCordY(Stock, 0, 0));
+        const SlotPoint at = CurGame.GetCordXY(Stock, 0, 0);
+        Surface().Move(stop.Id(), at.X, at.Y);
         Surface().SetVisible(stop.Id(), true);
     }
     if (CurGame.Piles(Stock) <= 0)
@@ -287,7 +288,7 @@ void DealTableau()
             if (P < 1)
                 return;
             // P - 1 is taken as a single-precision number, the product in double.
-            const double r = mRandom::Draw();
+            const double r = CurDeal.DrawForDeal();
             const int16_t p = num::ToInt16(r * double(float(P - 1)));
             dealFromStock(Home, p, num::Narrow16(CurDeal.GetTop(Home, p) + 1), 3, 0);
         }

@@ -241,7 +241,8 @@ void DragCards(int16_t PicID, int16_t Pile, int16_t Pos, float X, float Y)
 bool IsCardOver(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, int16_t Overlap)
 {
     const Point card = MakePoint(GetCardLeft(PicID), GetCardTop(PicID));
-    const Point slot = MakePoint(CurGame.GetCordX(Cell, Pile, Pos), CurGame.GetCordY(Cell, Pile, Pos));
+    const SlotPoint at = CurGame.GetCordXY(Cell, Pile, Pos);
+    const Point slot = MakePoint(at.X, at.Y);
     const int32_t L = card.X, T = card.Y, SX = slot.X, SY = slot.Y;
     if (Overlap == 0) {
         const int32_t CX = num::ToInt32(L + 532.5);

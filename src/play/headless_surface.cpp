@@ -1,31 +1,29 @@
 #include "play/headless_surface.h"
 
-#include "catalogue/numeric.h"
-
 #include <stdexcept>
 #include <string>
 
 HeadlessSurface::HeadlessSurface()
 {
-    for (auto& arr : m_arrays)
-        arr[0] = Element{};
+    for (Array& arr : m_arrays) {
+        arr.items.push_back(std::make_unique<Slot>());
+        arr.items[0]->exists = true;
+        arr.count = 1;
+    }
 }
 
-HeadlessSurface::Element& HeadlessSurface::at(ControlId id)
+void ThrowNoSurfaceElement(ControlId id)
 {
-    auto& arr = m_arrays[size_t(id.array)];
-    auto it = arr.find(id.index);
-    if (it == arr.end())
-        throw std::out_of_range("no surface element " + std::to_string(id.index));
-    return it->second;
+    throw std::out_of_range("no surface element " + std::to_string(id.index));
 }
 
-const HeadlessSurface::Element& HeadlessSurface::At(ControlId id) const
+const HeadlessSurface::Element& HeadlessSurface::At(ControlId id) const { return at(id); }
+
+bool HeadlessSurface::Exists(ControlId id) const
 {
-    return const_cast<HeadlessSurface*>(this)->at(id);
+    const Slot* s = slot(id);
+    return s && s->exists;
 }
-
-bool HeadlessSurface::Exists(ControlId id) const { return m_arrays[size_t(id.array)].count(id.index) != 0; }
 
 double HeadlessSurface::Left(ControlId id) const { return At(id).left; }
 double HeadlessSurface::Top(ControlId id) const { return At(id).top; }
@@ -46,26 +44,32 @@ void HeadlessSurface::CreateElement(ControlArray array, int16_t index)
 {
     if (index < 1)
         throw std::logic_error("element 0 always exists");
-    auto& arr = m_arrays[size_t(array)];
-    if (arr.count(index))
+    Array& arr = m_arrays[size_t(array)];
+    if (arr.items.size() <= size_t(index))
+        arr.items.resize(size_t(index) + 1);
+    if (!arr.items[size_t(index)])
+        arr.items[size_t(index)] = std::make_unique<Slot>();
+    Slot& s = *arr.items[size_t(index)];
+    if (s.exists)
         throw std::logic_error("surface element " + std::to_string(index) + " exists already");
-    Element e;
-    e.z = m_nextZ++;  // a new child lies above the older ones
-    arr[index] = e;
+    s.exists = true;
+    s.element = Element{};
+    s.element.z = m_nextZ++;  // a new child lies above the older ones
+    ++arr.count;
 }
 
 void HeadlessSurface::DestroyElement(ControlArray array, int16_t index)
 {
     if (index < 1)
         throw std::logic_error("element 0 is never destroyed");
-    if (m_arrays[size_t(array)].erase(index) == 0)
-        throw std::out_of_range("no surface element " + std::to_string(index));
+    Slot* s = slot({array, index});
+    if (!s || !s->exists)
+        ThrowNoSurfaceElement({array, index});
+    s->exists = false;
+    --m_arrays[size_t(array)].count;
 }
 
-int16_t HeadlessSurface::CountElements(ControlArray array) const
-{
-    return num::Narrow16(int64_t(m_arrays[size_t(array)].size()));
-}
+int16_t HeadlessSurface::CountElements(ControlArray array) const { return m_arrays[size_t(array)].count; }
 
 void HeadlessSurface::RepaintTable() { ++repaints; }
 

@@ -7,7 +7,8 @@
 
 #include <array>
 #include <functional>
-#include <map>
+#include <memory>
+#include <vector>
 
 class HeadlessSurface : public TableSurface {
 public:
@@ -50,9 +51,36 @@ public:
     std::function<void()> onProcessEvents;
 
 private:
-    Element& at(ControlId id);
+    // Elements by index. A destroyed one keeps its storage, marked gone, for
+    // the next one of its index; references to elements stay valid.
+    struct Slot {
+        bool exists = false;
+        Element element;
+    };
+    struct Array {
+        std::vector<std::unique_ptr<Slot>> items;
+        int16_t count = 0;
+    };
+    Slot* slot(ControlId id) const;
+    Element& at(ControlId id) const;  // throws std::out_of_range for a missing element
 
-    std::array<std::map<int16_t, Element>, ControlArrayCount> m_arrays;
+    std::array<Array, ControlArrayCount> m_arrays;
     long long m_nextZ = 1;
     CardMouseListener* m_listener = nullptr;
 };
+
+[[noreturn]] void ThrowNoSurfaceElement(ControlId id);
+
+inline HeadlessSurface::Slot* HeadlessSurface::slot(ControlId id) const
+{
+    const auto& items = m_arrays[size_t(id.array)].items;
+    return id.index >= 0 && size_t(id.index) < items.size() ? items[size_t(id.index)].get() : nullptr;
+}
+
+inline HeadlessSurface::Element& HeadlessSurface::at(ControlId id) const
+{
+    Slot* s = slot(id);
+    if (!s || !s->exists) [[unlikely]]
+        ThrowNoSurfaceElement(id);
+    return s->element;
+}

@@ -6,7 +6,6 @@
 #include "play/pile_store.h"
 #include "play/sound_requests.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -84,10 +83,10 @@ void cTrans::dropOldest()
     if (m_TransList[size_t(n)].Multi == 1)
         n = DropStep;
 
-    const auto first = m_TransList.begin();
-    std::copy(first + n + 1, first + m_CurTrans + 1, first + 1);
+    // Record 0 stays; the list keeps its length.
+    m_TransList.erase(m_TransList.begin() + 1, m_TransList.begin() + n + 1);
+    m_TransList.resize(size_t(m_Capacity) + 1);
     const int16_t kept = num::Narrow16(m_CurTrans - n);
-    std::fill(first + kept + 1, m_TransList.end(), TransRecord{});
     m_CurTrans = kept;
     m_LastTrans = kept;
     m_Dropped = num::Saturate32(int64_t(m_Dropped) + n);
@@ -155,15 +154,19 @@ bool cTrans::Redo(int16_t& Speed)
     return true;
 }
 
+// A replayed move that ends the game replaces this log with the next game's:
+// the loops stop there and leave that game alone.
 void cTrans::UndoAll(int16_t& Speed)
 {
-    while (m_CurTrans >= 1)
+    const uint64_t serial = m_Serial;
+    while (m_Serial == serial && m_CurTrans >= 1)
         Undo(Speed);
 }
 
 void cTrans::RedoAll(int16_t& Speed)
 {
-    while (m_CurTrans != m_LastTrans)
+    const uint64_t serial = m_Serial;
+    while (m_Serial == serial && m_CurTrans != m_LastTrans)
         Redo(Speed);
 }
 

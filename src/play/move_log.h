@@ -3,6 +3,7 @@
 // (undo) and made again (redo) one move or one group of moves at a time.
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // One logged card move.
@@ -54,6 +55,8 @@ public:
     bool Undo(int16_t& Speed);
     // Makes the next undone move or group again; false when nothing is undone.
     bool Redo(int16_t& Speed);
+    // Undo, or Redo, until nothing is left, or until a replayed move ends the
+    // game (the log is replaced then).
     void UndoAll(int16_t& Speed);
     void RedoAll(int16_t& Speed);
     // The move count shown to the player: the moves done up to the log position,
@@ -79,14 +82,17 @@ public:
     int32_t MultiDepth() const { return m_MultiDepth; }
     // Record 0 to Capacity; any other number throws std::out_of_range.
     const TransRecord& Record(int16_t n) const;
-    const std::vector<TransRecord>& TransList() const { return m_TransList; }
+    // A copy of records 0 to Capacity.
+    std::vector<TransRecord> TransList() const { return {m_TransList.begin(), m_TransList.end()}; }
 
 private:
     void dropOldest();
 
     int16_t m_LastTrans = 0;
     int16_t m_CurTrans = 0;
-    std::vector<TransRecord> m_TransList;  // indexes 0 to Capacity
+    // Indexes 0 to Capacity. A deque drops the oldest records of a full log
+    // without moving the others.
+    std::deque<TransRecord> m_TransList;
     int16_t m_Capacity = 0;
     int16_t m_MultiFlag = 0;
 

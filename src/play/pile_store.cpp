@@ -13,40 +13,61 @@
 
 cArray CurDeal;
 
-namespace {
-void checkSlot(int16_t Cell, int16_t Pile)
+void ThrowNoPile(int16_t Cell, int16_t Pile)
 {
-    if (Cell < 0 || Cell >= PileKinds || Pile < 0 || Pile >= PilesPerKind)
-        throw std::out_of_range("no pile " + std::to_string(Cell) + "/" + std::to_string(Pile));
+    throw std::out_of_range("no pile " + std::to_string(Cell) + "/" + std::to_string(Pile));
+}
+
+void ThrowNoPosition(int16_t Pos) { throw std::out_of_range("no position " + std::to_string(Pos)); }
+
+namespace {
+// Whether a grid entry names a card of the table that lies face down.
+bool faceDown(const ControlArrayOf<sgCard>& cards, int16_t PicID)
+{
+    return cards.Exists(PicID) && cards[PicID].FaceMode() == 1;
 }
 } // namespace
 
-int16_t& cArray::topOf(int16_t Cell, int16_t Pile)
+inline void cArray::setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID)
 {
-    checkSlot(Cell, Pile);
-    return PileTops.at(size_t(Cell) * PilesPerKind + size_t(Pile));
+    const size_t pile = pileIndex(Cell, Pile);
+    int16_t& entry = PileCards[slotIndex(Cell, Pile, Pos)];
+    if (Cell == CellKind::Home && Pos <= PileTops[pile]) {
+        const auto& cards = Controls().PicCards;
+        m_closed[pile] = int16_t(m_closed[pile] - faceDown(cards, entry) + faceDown(cards, PicID));
+    }
+    entry = PicID;
+    if (PicID >= 0 && Pos >= m_written[pile])
+        m_written[pile] = int16_t(Pos + 1);
 }
 
-int16_t cArray::topOf(int16_t Cell, int16_t Pile) const { return const_cast<cArray*>(this)->topOf(Cell, Pile); }
-
-int16_t& cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos)
+inline void cArray::setTop(int16_t Cell, int16_t Pile, int16_t Top)
 {
-    checkSlot(Cell, Pile);
-    if (Pos < 0 || Pos >= m_positions)
-        throw std::out_of_range("no position " + std::to_string(Pos));
-    return PileCards.at((size_t(Cell) * PilesPerKind + size_t(Pile)) * size_t(m_positions) + size_t(Pos));
+    const size_t pile = pileIndex(Cell, Pile);
+    int16_t& top = PileTops.at(pile);
+    if (Cell == CellKind::Home && Top != top) {
+        // The cards that come into the pile or leave it, as the grid names them.
+        if (Top >= m_positions) [[unlikely]]
+            ThrowNoPosition(Top);
+        const auto& cards = Controls().PicCards;
+        const int16_t* row = &PileCards[pile * size_t(m_positions)];
+        int32_t closed = m_closed[pile];
+        for (int32_t pos = top + 1; pos <= Top; ++pos)
+            closed += faceDown(cards, row[pos]);
+        for (int32_t pos = Top + 1; pos <= top; ++pos)
+            closed -= faceDown(cards, row[pos]);
+        m_closed[pile] = int16_t(closed);
+    }
+    top = Top;
 }
 
-int16_t cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const
+void cArray::CardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, bool wasDown, bool isDown)
 {
-    return const_cast<cArray*>(this)->cardAt(Cell, Pile, Pos);
+    if (wasDown == isDown || Cell != CellKind::Home || Pile < 0 || Pile >= PilesPerKind || Pos < 0
+        || size_t(Pile) >= PileTops.size() || Pos > PileTops[size_t(Pile)] || cardAt(Cell, Pile, Pos) != PicID)
+        return;
+    m_closed[size_t(Pile)] = num::Narrow16(m_closed[size_t(Pile)] + (isDown ? 1 : -1));
 }
-
-int16_t cArray::GetTop(int16_t Cell, int16_t Pile) const { return topOf(Cell, Pile); }
-
-int16_t cArray::GetTopPicID(int16_t Cell, int16_t Pile) const { return cardAt(Cell, Pile, topOf(Cell, Pile)); }
-
-int16_t cArray::GetPicID(int16_t Cell, int16_t Pile, int16_t Pos) const { return cardAt(Cell, Pile, Pos); }
 
 void cArray::AddtoWaste(int16_t PicID)
 {
@@ -61,18 +82,11 @@ void cArray::MoveWasteStock()
                  MoveMode::MoveDeal, 0, 0, 1);
 }
 
-void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, const int32_t& tMod, int16_t Speed,
-                      int16_t mCards, int32_t DFace)
-{
-    int32_t mode = tMod;
-    MoveCard(PicID, DCell, DPile, DPos, mode, Speed, mCards, DFace);
-}
-
 void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t& tMod, int16_t Speed,
                       int16_t mCards, int32_t DFace)
 {
     // Other rule families keep thirteen cards at most on a foundation.
-    if (CurGame.Tag() != QLatin1String("Spider") && DCell == CellKind::Goal && GetTop(CellKind::Goal, DPile) == 12)
+    if (!CurGame.SpiderTag() && DCell == CellKind::Goal && GetTop(CellKind::Goal, DPile) == 12)
         return;
 
     sgCard& card = Controls().PicCards[PicID];
@@ -98,8 +112,8 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
         PlaceCard(follower, DCell, DPile, num::Narrow16(DPos + i), tMod, 0, DFace);
     }
 
-    topOf(Cell, Pile) = num::Narrow16(Pos - 1);
-    topOf(DCell, DPile) = num::Narrow16(DPos + mCards);
+    setTop(Cell, Pile, num::Narrow16(Pos - 1));
+    setTop(DCell, DPile, num::Narrow16(DPos + mCards));
 
     // Complete runs go to the foundations after every logged move.
     if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
@@ -113,8 +127,9 @@ void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos
                        int32_t DFace)
 {
     // The slot's position is taken before the store changes.
-    const double X = CurGame.GetCordX(DCell, DPile, DPos);
-    const double Y = CurGame.GetCordY(DCell, DPile, DPos);
+    const SlotPoint at = CurGame.GetCordXY(DCell, DPile, DPos);
+    const double X = at.X;
+    const double Y = at.Y;
     const ControlId id{ControlArray::Cards, PicID};
     TableSurface& surface = Surface();
 
@@ -134,9 +149,9 @@ void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos
     sgCard& card = Controls().PicCards[PicID];
     card.SetFaceMode(DFace != 0 ? 1 : 0);
     if (tMod != MoveMode::MoveDeal)
-        cardAt(card.Cell(), card.Pile(), card.Pos()) = -1;
+        setCard(card.Cell(), card.Pile(), card.Pos(), -1);
     card.SetLoc(DCell, DPile, DPos);
-    cardAt(DCell, DPile, DPos) = PicID;
+    setCard(DCell, DPile, DPos, PicID);
 
     if (tMod == MoveMode::MoveDeal)
         surface.ProcessEvents();
@@ -148,14 +163,4 @@ int16_t cArray::TotalGoalCards() const
     for (int16_t p = 0; p <= 3; ++p)
         total += GetTop(CellKind::Goal, p) + 1;
     return num::Narrow16(total);
-}
-
-int16_t cArray::ClosedCards(int16_t Pile) const
-{
-    int16_t count = 0;
-    const int16_t top = GetTop(CellKind::Home, Pile);
-    for (int16_t pos = 0; pos <= top; ++pos)
-        if (Controls().PicCards[GetPicID(CellKind::Home, Pile, pos)].FaceMode() == 1)
-            ++count;
-    return count;
 }

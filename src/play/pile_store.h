@@ -2,7 +2,9 @@
 // The pile store of the deal on the table and its one move primitive.
 
 #include "play/game_number.h"
+#include "play/random_source.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,12 +35,21 @@ public:
                   int16_t mCards = 0, int32_t DFace = 0);
     // The same for a mode given as a value.
     void MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, const int32_t& tMod = 0,
-                  int16_t Speed = 3, int16_t mCards = 0, int32_t DFace = 0);
+                  int16_t Speed = 3, int16_t mCards = 0, int32_t DFace = 0)
+    {
+        int32_t mode = tMod;
+        MoveCard(PicID, DCell, DPile, DPos, mode, Speed, mCards, DFace);
+    }
 
     // Shuffle (shuffle.cpp).
     int16_t GetRandom(int16_t PicID) const;
     void Init(const GameNumberValue& GameNo);
     void RandomInit(const GameNumberValue& GameNo);
+
+    // The next draw of the random tableau pattern: the sequence that the
+    // shuffle left, kept apart from the shared random source, so that nothing
+    // that re-seeds or draws from that source meanwhile changes the deal.
+    double DrawForDeal() { return m_dealDraws.Draw(); }
 
     int16_t TotalGoalCards() const;
     int16_t ClosedCards(int16_t Pile) const;
@@ -46,19 +57,76 @@ public:
     // Number of positions of every pile (TotalCards + 1).
     int16_t PositionCount() const { return m_positions; }
 
+    // Called by a card control of the table whose face mode changed, so that
+    // the face-down count of the tableau pile it lies in follows.
+    void CardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, bool wasDown, bool isDown);
+
 private:
     void PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,
                    int32_t DFace);
-    int16_t& cardAt(int16_t Cell, int16_t Pile, int16_t Pos);
+    static size_t pileIndex(int16_t Cell, int16_t Pile);  // throws std::out_of_range outside the grid
+    size_t slotIndex(int16_t Cell, int16_t Pile, int16_t Pos) const;
     int16_t cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const;
-    int16_t& topOf(int16_t Cell, int16_t Pile);
     int16_t topOf(int16_t Cell, int16_t Pile) const;
+    // Every write of the grid and of the tops goes through these two, which
+    // keep the face-down counts of the tableau piles.
+    void setCard(int16_t Cell, int16_t Pile, int16_t Pos, int16_t PicID);
+    void setTop(int16_t Cell, int16_t Pile, int16_t Top);
 
     int16_t m_positions = 0;
     std::vector<int16_t> PileCards;     // (Cell, Pile, Pos) -> PicID, -1 for none
     std::vector<int16_t> PileTops;      // (Cell, Pile) -> top position, -1 when empty
     std::vector<int16_t> RandomValues;  // PicID -> deck value
+    // Per pile, one past the highest position ever given a card since the
+    // grid was last cleared: a new deal clears no more than that.
+    std::vector<int16_t> m_written;
+    // Face-down cards among positions 0 to the top of each tableau pile.
+    std::array<int16_t, PilesPerKind> m_closed{};
+    mRandom::Sequence m_dealDraws;
 };
+
+[[noreturn]] void ThrowNoPile(int16_t Cell, int16_t Pile);
+[[noreturn]] void ThrowNoPosition(int16_t Pos);
+
+inline size_t cArray::pileIndex(int16_t Cell, int16_t Pile)
+{
+    if (Cell < 0 || Cell >= PileKinds || Pile < 0 || Pile >= PilesPerKind) [[unlikely]]
+        ThrowNoPile(Cell, Pile);
+    return size_t(Cell) * PilesPerKind + size_t(Pile);
+}
+
+inline size_t cArray::slotIndex(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    const size_t pile = pileIndex(Cell, Pile);
+    if (Pos < 0 || Pos >= m_positions) [[unlikely]]
+        ThrowNoPosition(Pos);
+    return pile * size_t(m_positions) + size_t(Pos);
+}
+
+inline int16_t cArray::topOf(int16_t Cell, int16_t Pile) const
+{
+    const size_t pile = pileIndex(Cell, Pile);
+    if (pile >= PileTops.size()) [[unlikely]]
+        ThrowNoPile(Cell, Pile);  // not sized for a deal yet
+    return PileTops[pile];
+}
+
+inline int16_t cArray::cardAt(int16_t Cell, int16_t Pile, int16_t Pos) const
+{
+    return PileCards[slotIndex(Cell, Pile, Pos)];
+}
+
+inline int16_t cArray::GetTop(int16_t Cell, int16_t Pile) const { return topOf(Cell, Pile); }
+
+inline int16_t cArray::GetTopPicID(int16_t Cell, int16_t Pile) const { return cardAt(Cell, Pile, topOf(Cell, Pile)); }
+
+inline int16_t cArray::GetPicID(int16_t Cell, int16_t Pile, int16_t Pos) const { return cardAt(Cell, Pile, Pos); }
+
+inline int16_t cArray::ClosedCards(int16_t Pile) const
+{
+    (void)topOf(0, Pile);  // the tableau pile must exist
+    return m_closed[size_t(Pile)];
+}
 
 // The pile store of the deal on the table.
 extern cArray CurDeal;

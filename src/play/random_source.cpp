@@ -46,13 +46,21 @@ constexpr State fromSeed(uint64_t seed)
 
 // Every word of the state goes through a bijection keyed by the seed, so the
 // state after the re-seed depends on the seed and on the whole state before.
-constexpr void mixInto(State& s, uint64_t seed)
+constexpr State keysOf(uint64_t seed)
 {
+    State keys{};
     uint64_t z = seed;
-    for (uint64_t& word : s) {
+    for (uint64_t& key : keys) {
         z += Golden;
-        word = mix(word ^ mix(z));
+        key = mix(z);
     }
+    return keys;
+}
+
+constexpr void mixInto(State& s, const State& keys)
+{
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = mix(s[i] ^ keys[i]);
     keepNonZero(s);
 }
 
@@ -86,6 +94,15 @@ State g_state = fromSeed(0);
 
 double ToUnit(uint64_t bits) { return double(bits >> 11) * 0x1.0p-53; }
 
+double Sequence::Draw() { return ToUnit(next(m_state)); }
+
+Sequence Current()
+{
+    Sequence s;
+    s.m_state = g_state;
+    return s;
+}
+
 double Draw() { return ToUnit(next(g_state)); }
 
 double Reset(double seed)
@@ -94,13 +111,20 @@ double Reset(double seed)
     return Draw();
 }
 
-void Reseed(double seed) { mixInto(g_state, seedBits(seed)); }
+Seed::Seed(double seed)
+    : m_keys(keysOf(seedBits(seed)))
+{
+}
+
+void Reseed(const Seed& seed) { mixInto(g_state, seed.m_keys); }
+
+void Reseed(double seed) { Reseed(Seed(seed)); }
 
 void ReseedFromClock()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-    mixInto(g_state, uint64_t(ticks) ^ rotl(uint64_t(wall), 32));
+    mixInto(g_state, keysOf(uint64_t(ticks) ^ rotl(uint64_t(wall), 32)));
 }
 
 } // namespace mRandom

@@ -7,9 +7,25 @@
 // always gives the same deal. Any change to the constants or the steps below
 // changes every deal (the tests pin the values).
 
+#include <array>
 #include <cstdint>
 
 namespace mRandom {
+
+// A copy of the generator's state that draws on by itself: it gives the draws
+// that the shared source would have given from where the copy was taken, and
+// nothing done to the shared source afterwards changes them.
+class Sequence {
+public:
+    double Draw();
+
+private:
+    friend Sequence Current();
+    std::array<uint64_t, 4> m_state{};
+};
+
+// The shared source as it stands now.
+Sequence Current();
 
 // The next number r of the sequence, 0 <= r < 1 (53 random bits).
 double Draw();
@@ -22,6 +38,17 @@ double Reset(double seed);
 // result depends on the seed and on the state the last draw left, so draws
 // that each follow a re-seed from the same number still differ.
 void Reseed(double seed);
+
+// A number prepared once for many re-seeds from it, as the shuffle does.
+class Seed {
+public:
+    explicit Seed(double seed);
+
+private:
+    friend void Reseed(const Seed& seed);
+    std::array<uint64_t, 4> m_keys;
+};
+void Reseed(const Seed& seed);
 
 // Mixes a reading of the high-resolution clock into the current state.
 void ReseedFromClock();

@@ -9,6 +9,7 @@
 #include "play/random_source.h"
 #include "play/table_surface.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,9 +25,19 @@ void cArray::Init(const GameNumberValue& GameNo)
     const int16_t n = CurGame.TotalCards();
     if (n < 0)
         throw std::logic_error("negative card count");
-    m_positions = num::Narrow16(int32_t(n) + 1);
-    PileCards.assign(size_t(PileKinds) * PilesPerKind * size_t(m_positions), -1);
-    PileTops.assign(size_t(PileKinds) * PilesPerKind, -1);
+    const int16_t positions = num::Narrow16(int32_t(n) + 1);
+    constexpr size_t piles = size_t(PileKinds) * PilesPerKind;
+    if (positions == m_positions && m_written.size() == piles) {
+        // Only the slots that were ever given a card hold one.
+        for (size_t p = 0; p < piles; ++p)
+            std::fill_n(PileCards.begin() + ptrdiff_t(p * size_t(positions)), m_written[p], int16_t(-1));
+    } else {
+        m_positions = positions;
+        PileCards.assign(piles * size_t(m_positions), -1);
+    }
+    m_written.assign(piles, 0);
+    PileTops.assign(piles, -1);
+    m_closed.fill(0);
     RandomInit(GameNo);
 }
 
@@ -43,7 +54,7 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
         work[size_t(j)] = j;
 
     (void)mRandom::Reset(-10);
-    const double seed = GameNo.Value();
+    const mRandom::Seed seed(GameNo.Value());
     int16_t i = n;
     for (int16_t j = 0; j < n; ++j) {
         mRandom::Reseed(seed);
@@ -54,35 +65,23 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
         RandomValues[size_t(j)] = work[size_t(k)];
         work[size_t(k)] = work[size_t(i)];
     }
+    // The random tableau pattern draws on from here.
+    m_dealDraws = mRandom::Current();
 }
 
 namespace mCards {
-
-int16_t DeckSuit(int16_t v, int32_t suitSet)
-{
-    switch (suitSet) {
-    case SuitSet::TwoSuits:
-        return num::Narrow16((v % 52) / 26);
-    case SuitSet::FourSuits:
-        return num::Narrow16((v % 52) / 13);
-    default:
-        return CardSuit::Hearts;
-    }
-}
-
-int16_t DeckNum(int16_t v) { return num::Narrow16(v % 13); }
-
-int16_t DeckSuitpile(int16_t v) { return num::Narrow16(v / 13); }
 
 void ShuffleDeck()
 {
     CurDeal.Init(mGen::GameNumber);
     const int16_t n = CurGame.TotalCards();
     const int32_t suitSet = CurGame.SuitType();
+    auto& cards = Controls().PicCards;
+    TableSurface& surface = Surface();
     for (int16_t PicID = 0; PicID < n; ++PicID) {
         const int16_t v = CurDeal.GetRandom(PicID);
-        Controls().PicCards[PicID].SetValue(DeckSuit(v, suitSet), DeckNum(v), DeckSuitpile(v));
-        Surface().BringToFront({ControlArray::Cards, PicID});
+        cards[PicID].SetValue(DeckSuit(v, suitSet), DeckNum(v), DeckSuitpile(v));
+        surface.BringToFront({ControlArray::Cards, PicID});
     }
     // A new, empty move log for the deal.
     TransLog = cTrans();

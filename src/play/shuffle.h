@@ -17,10 +17,20 @@ constexpr int32_t FourSuits = 2;
 
 namespace mCards {
 // The suit of deck value v in a game of suit set `suitSet`; any other suit
-// set deals Hearts only.
-int16_t DeckSuit(int16_t v, int32_t suitSet);
-int16_t DeckNum(int16_t v);
-int16_t DeckSuitpile(int16_t v);
+// set deals Hearts only. Deck values are 0 or more.
+inline int16_t DeckSuit(int16_t v, int32_t suitSet)
+{
+    switch (suitSet) {
+    case SuitSet::TwoSuits:
+        return int16_t((v % 52) / 26);
+    case SuitSet::FourSuits:
+        return int16_t((v % 52) / 13);
+    default:
+        return 0;  // Hearts
+    }
+}
+inline int16_t DeckNum(int16_t v) { return int16_t(v % 13); }
+inline int16_t DeckSuitpile(int16_t v) { return int16_t(v / 13); }
 
 // Shuffles CurDeal from mGen::GameNumber and gives every card control of the
 // deal (0 to TotalCards - 1, which must exist) its value, bringing each to

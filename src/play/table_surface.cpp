@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace {
-TableSurface* g_surface = nullptr;
-}
+namespace table_surface_detail {
+TableSurface* installed = nullptr;
+
+void ThrowNoSurface() { throw std::logic_error("no table surface installed"); }
+} // namespace table_surface_detail
 
 MissingBitmap::MissingBitmap(int n)
     : std::runtime_error("no bitmap numbered " + std::to_string(n))
@@ -12,16 +14,4 @@ MissingBitmap::MissingBitmap(int n)
 {
 }
 
-bool BitmapExists(int number)
-{
-    return (number >= 1 && number <= 52) || (number >= 101 && number <= 116) || (number >= 201 && number <= 218);
-}
-
-TableSurface& Surface()
-{
-    if (!g_surface)
-        throw std::logic_error("no table surface installed");
-    return *g_surface;
-}
-
-void InstallSurface(TableSurface* surface) { g_surface = surface; }
+void InstallSurface(TableSurface* surface) { table_surface_detail::installed = surface; }

@@ -24,7 +24,10 @@ struct MissingBitmap : std::runtime_error {
 };
 
 // 1-52 faces, 101-116 backs, 201-218 markers.
-bool BitmapExists(int number);
+inline bool BitmapExists(int number)
+{
+    return (number >= 1 && number <= 52) || (number >= 101 && number <= 116) || (number >= 201 && number <= 218);
+}
 
 // Twips per pixel on the table, and the size of a card.
 constexpr int TwipsPerPixel = 15;
@@ -76,5 +79,14 @@ public:
 };
 
 // The installed surface. Surface() throws std::logic_error when none is installed.
-TableSurface& Surface();
+namespace table_surface_detail {
+extern TableSurface* installed;
+[[noreturn]] void ThrowNoSurface();
+}
+inline TableSurface& Surface()
+{
+    if (!table_surface_detail::installed) [[unlikely]]
+        table_surface_detail::ThrowNoSurface();
+    return *table_surface_detail::installed;
+}
 void InstallSurface(TableSurface* surface);

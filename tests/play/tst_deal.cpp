@@ -250,6 +250,49 @@ private slots:
         VERIFY_EMPTY(checkSlots(f.surface));
     }
 
+    // Commands run while the deal processes events after each card; a new
+    // game number re-seeds the shared random source. The deal of every game
+    // type, the random tableau pattern included, stays as it is alone.
+    void reseedDuringDeal_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("number");
+        for (int id = FirstGameID; id <= LastGameID; ++id)
+            for (double number : {1.0, 424242.0})
+                QTest::addRow("type %d #%.0f", id, number) << id << number;
+    }
+    void reseedDuringDeal()
+    {
+        QFETCH(int, id);
+        QFETCH(double, number);
+        PlayFixture f;
+        const auto table = [&f] {
+            QStringList cards;
+            for (int16_t c = 0; c < CurGame.TotalCards(); ++c) {
+                const sgCard& card = Controls().PicCards[c];
+                const HeadlessSurface::Element& e = f.surface.At(cardId(c));
+                cards << QStringLiteral("%1:%2/%3/%4 f%5 %6.%7 (%8,%9)")
+                             .arg(c).arg(card.Cell()).arg(card.Pile()).arg(card.Pos()).arg(card.FaceMode())
+                             .arg(card.Suit()).arg(card.Num()).arg(e.left).arg(e.top);
+            }
+            return cards;
+        };
+        dealGame(num::Narrow16(id), GameNumberValue(number));
+        const QStringList alone = table();
+        mCards::UnloadTableControls();
+
+        int pumps = 0;
+        f.surface.onProcessEvents = [&pumps] {
+            ++pumps;
+            (void)mFunc::NewGameNumber();
+            mRandom::Reseed(pumps);
+        };
+        dealGame(num::Narrow16(id), GameNumberValue(number));
+        f.surface.onProcessEvents = {};
+        QVERIFY(pumps > 0);
+        QCOMPARE(table(), alone);
+    }
+
     // Base cards and goal markers of the foundation set-ups.
     void goalSetup_data()
     {

@@ -530,6 +530,63 @@ private slots:
         QCOMPARE(TransLog.LastTrans(), int16_t(0));
     }
 
+    // An undo or a redo can put the last card on the foundations: the
+    // game-won dialog then ends the game and starts the next one inside the
+    // move. Undo All and Redo All stop there and leave the next game's moves
+    // alone (its deal put a run on a foundation: thirteen logged moves).
+    void replayAllStopsAtTheEndOfItsGame_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::newRow("undo all") << true;
+        QTest::newRow("redo all") << false;
+    }
+    void replayAllStopsAtTheEndOfItsGame()
+    {
+        QFETCH(bool, undo);
+        Flow f;
+        const std::optional<DealtRun> run = findDealtRun();
+        QVERIFY2(run, "no Vertical Scorpion deal with exactly one run among numbers 1 to 200");
+
+        // Twelve Hearts on a foundation and the King beside them; two moves
+        // of the King, made while no game is in progress so that none wins.
+        tableOf(13);
+        for (int16_t i = 0; i < 12; ++i)
+            lay(Goal, 0, CardSuit::Hearts, i);
+        const int16_t king = lay(undo ? Goal : Home, 0, CardSuit::Hearts, 12);
+        if (undo) {
+            CurDeal.MoveCard(king, Home, 0, 0, MoveMode::MoveNormal, 0);
+            CurDeal.MoveCard(king, Home, 1, 0, MoveMode::MoveNormal, 0);
+        } else {
+            CurDeal.MoveCard(king, Home, 1, 0, MoveMode::MoveNormal, 0);
+            CurDeal.MoveCard(king, Goal, 0, 12, MoveMode::MoveNormal, 0);
+            int16_t speed = 0;
+            TransLog.UndoAll(speed);
+        }
+        QCOMPARE(CurDeal.TotalGoalCards(), int16_t(12));
+        mGen::GameInProgress = -1;
+        mGen::GameStartTime = Start;
+        f.hooks.onWin = [&] {
+            mGen::EndGame(1);
+            mGen::StartGame(VerticalScorpion, GameNumberValue(run->number));
+        };
+
+        int16_t speed = 0;
+        if (undo)
+            TransLog.UndoAll(speed);
+        else
+            TransLog.RedoAll(speed);
+
+        QCOMPARE(f.hooks.wins, 1);
+        QCOMPARE(record().games, 1);
+        QCOMPARE(record().wins, 1);
+        QCOMPARE(CurGame.Name(), QStringLiteral("Vertical Scorpion"));
+        QCOMPARE(mGen::GameInProgress, int16_t(-1));
+        QCOMPARE(TransLog.CurTrans(), int16_t(13));
+        QCOMPARE(TransLog.LastTrans(), int16_t(13));
+        QCOMPARE(CurDeal.TotalGoalCards(), int16_t(13));
+        QCOMPARE(CurDeal.GetTop(Home, run->pile), int16_t(-1));
+    }
+
     // The check itself opens the dialog at every call that finds all cards
     // on the foundations, and at no other.
     void checkWin()

@@ -1,6 +1,6 @@
 // A seeded random player on every game type: after each legal move, stock
-// click, undo and redo every card lies in exactly one slot and the move log
-// is closed; an undo or redo gives back the table it had at that move count;
+// click, undo and redo every card lies in exactly one slot, each tableau
+// pile's face-down count is right and the move log is closed; an undo or redo gives back the table it had at that move count;
 // Undo All gives back the deal as it lay before its first automatic play and
 // Redo All the last table.
 
@@ -116,6 +116,15 @@ QString checkTable(const HeadlessSurface& surface)
                     return QStringLiteral("slot %1/%2/%3: %4 lies under %5")
                         .arg(cell).arg(pile).arg(pos).arg(cardName(upper), cardName(lower));
             }
+    // The face-down count by which the slot geometry spaces a tableau pile.
+    for (int16_t pile = 0; pile < PilesPerKind; ++pile) {
+        int down = 0;
+        for (int16_t pos = 0; pos <= CurDeal.GetTop(Home, pile); ++pos)
+            down += Controls().PicCards[CurDeal.GetPicID(Home, pile, pos)].FaceMode() == 1 ? 1 : 0;
+        if (CurDeal.ClosedCards(pile) != down)
+            return QStringLiteral("tableau pile %1 counts %2 face-down cards and holds %3")
+                .arg(pile).arg(CurDeal.ClosedCards(pile)).arg(down);
+    }
     if (TransLog.MultiDepth() != 0 || TransLog.MultiFlag() != 0)
         return QStringLiteral("a group of moves is still open (depth %1)").arg(TransLog.MultiDepth());
     if (TransLog.CurTrans() > TransLog.LastTrans())

@@ -8,6 +8,7 @@
 #include "play/pile_store.h"
 #include "play/shuffle.h"
 #include "play/window_hooks.h"
+#include "arranged_table.h"
 #include "play_fixture.h"
 #include "records/scoring.h"
 #include "records/settings_store.h"
@@ -86,17 +87,6 @@ struct Flow {
 
 Counts record(PlayerSlot s = 1) { return countsOf(s); }
 
-// Slot, face and value of every card.
-QStringList layout()
-{
-    QStringList l;
-    for (int16_t id = 0; id < CurGame.TotalCards(); ++id) {
-        const sgCard& c = Controls().PicCards[id];
-        l << QStringLiteral("%1:%2/%3/%4 f%5 %6.%7")
-                 .arg(id).arg(c.Cell()).arg(c.Pile()).arg(c.Pos()).arg(c.FaceMode()).arg(c.Suit()).arg(c.Num());
-    }
-    return l;
-}
 
 constexpr ControlArray Arrays[] = {ControlArray::Cards, ControlArray::Home, ControlArray::Right,
                                    ControlArray::Res,   ControlArray::Waste, ControlArray::Stop};
@@ -151,32 +141,6 @@ std::optional<DealtRun> findDealtRun()
     return std::nullopt;
 }
 
-// A Spider-family table of `cards` cards, all face down on the stock.
-void tableOf(int16_t cards)
-{
-    CurGame.Base(QStringLiteral("Test"), 11550, 200, cards);
-    CurGame.Home(10, 1, 44, false, 1, true, 0, 1640, 1165, 250, 20, 0, 0, 0, 1, 2, 0);
-    CurGame.Goal(4, 2, 0, 13, false, 2130, 0, 1115);
-    CurGame.Stock(1, 1, 1, 532, 0, 30);
-    CurGame.Waste(1, 532, 1500, 0, 0, 30);
-    CurGame.Res(0, 0, 0, 4000, 1165, 0);
-    CurGame.Ext(QStringLiteral("Spider"), true, -1);
-    CurDeal.Init(GameNumberValue(1.0));
-    for (int16_t id = 0; id < cards; ++id) {
-        if (!Controls().PicCards.Exists(id))
-            Controls().PicCards.Load(id);
-        CurDeal.MoveCard(id, Stock, 0, id, MoveMode::MoveDeal, 0, 0, 1);
-    }
-}
-
-// Deals the stock's top card face up onto a pile, with a value.
-int16_t lay(int16_t cell, int16_t pile, int16_t suit, int16_t num)
-{
-    const int16_t id = CurDeal.GetTopPicID(Stock, 0);
-    Controls().PicCards[id].SetValue(suit, num, suit);
-    CurDeal.MoveCard(id, cell, pile, int16_t(CurDeal.GetTop(cell, pile) + 1), MoveMode::MoveDeal, 0, 0, 0);
-    return id;
-}
 
 } // namespace
 
@@ -239,9 +203,9 @@ private slots:
         QCOMPARE(CurGame.Name(), QStringLiteral("Arena"));
         QCOMPARE(Registry.LastGameID(), Arena);
         QCOMPARE(f.hooks.titles, QStringList{QStringLiteral("Tavrenne [Arena] [Player 1] [77]")});
-        const QStringList dealt = layout();
+        const QStringList dealt = arranged::Layout();
         mGen::StartGame(Arena, GameNumberValue(77.0));
-        QCOMPARE(layout(), dealt);
+        QCOMPARE(arranged::Layout(), dealt);
     }
 
     // A typed number shows as typed, also at a restart with the number kept,
@@ -250,16 +214,16 @@ private slots:
     {
         Flow f;
         mGen::StartGame(Spider, GameNumberValue::FromText(QStringLiteral("0012")));
-        const QStringList typed = layout();
+        const QStringList typed = arranged::Layout();
 
         mGen::StartGame(Registry.LastGameID(), mGen::GameNumber);
         QVERIFY(mGen::GameNumber.IsText());
-        QCOMPARE(layout(), typed);
+        QCOMPARE(arranged::Layout(), typed);
 
         mGen::StartGame(Spider, GameNumberValue(12.0));
-        QCOMPARE(layout(), typed);
+        QCOMPARE(arranged::Layout(), typed);
         mGen::StartGame(Spider, GameNumberValue(13.0));
-        QVERIFY(layout() != typed);
+        QVERIFY(arranged::Layout() != typed);
 
         QCOMPARE(f.hooks.titles, (QStringList{QStringLiteral("Tavrenne [Spider] [Player 1] [0012]"),
                                               QStringLiteral("Tavrenne [Spider] [Player 1] [0012]"),
@@ -497,17 +461,17 @@ private slots:
         QFETCH(int, inProgress);
         QFETCH(int, wins);
         Flow f;
-        tableOf(int16_t(cards));
+        arranged::TableOf(int16_t(cards));
         int16_t last = -1;
         if (run) {
             for (int16_t n = 12; n >= 1; --n)
-                lay(Home, 0, CardSuit::Spades, n);
-            last = lay(Home, 1, CardSuit::Spades, 0);
+                arranged::Lay(Home, 0, CardSuit::Spades, n);
+            last = arranged::Lay(Home, 1, CardSuit::Spades, 0);
         } else {
             for (int16_t i = 0; i < 12; ++i)
-                lay(Goal, 0, CardSuit::Hearts, i);
+                arranged::Lay(Goal, 0, CardSuit::Hearts, i);
             while (CurDeal.GetTop(Stock, 0) >= 0)
-                last = lay(Home, 0, CardSuit::Hearts, 12);
+                last = arranged::Lay(Home, 0, CardSuit::Hearts, 12);
         }
         mGen::GameInProgress = int16_t(inProgress);
         mGen::GameStartTime = Start;
@@ -549,10 +513,10 @@ private slots:
 
         // Twelve Hearts on a foundation and the King beside them; two moves
         // of the King, made while no game is in progress so that none wins.
-        tableOf(13);
+        arranged::TableOf(13);
         for (int16_t i = 0; i < 12; ++i)
-            lay(Goal, 0, CardSuit::Hearts, i);
-        const int16_t king = lay(undo ? Goal : Home, 0, CardSuit::Hearts, 12);
+            arranged::Lay(Goal, 0, CardSuit::Hearts, i);
+        const int16_t king = arranged::Lay(undo ? Goal : Home, 0, CardSuit::Hearts, 12);
         if (undo) {
             CurDeal.MoveCard(king, Home, 0, 0, MoveMode::MoveNormal, 0);
             CurDeal.MoveCard(king, Home, 1, 0, MoveMode::MoveNormal, 0);
@@ -592,14 +556,14 @@ private slots:
     void checkWin()
     {
         Flow f;
-        tableOf(13);
+        arranged::TableOf(13);
         for (int16_t i = 0; i < 12; ++i)
-            lay(Goal, 0, CardSuit::Hearts, i);
+            arranged::Lay(Goal, 0, CardSuit::Hearts, i);
         mGen::GameInProgress = -1;
         mGen::CheckWin();
         QCOMPARE(f.hooks.wins, 0);
         mGen::GameInProgress = 0;  // the move itself checks no win then
-        lay(Goal, 0, CardSuit::Hearts, 12);
+        arranged::Lay(Goal, 0, CardSuit::Hearts, 12);
         mGen::GameInProgress = -1;
         mGen::CheckWin();
         QCOMPARE(f.hooks.wins, 1);
@@ -624,7 +588,7 @@ private slots:
         {
             Flow ref;
             mGen::StartGame(Spider, GameNumberValue(4711.0));
-            alone = layout();
+            alone = arranged::Layout();
             aloneCounts = elementCounts(ref.play.surface);
             aloneLog = TransLog.LastTrans();
         }
@@ -663,7 +627,7 @@ private slots:
         QCOMPARE(Registry.LastGameID(), Spider);
         QCOMPARE(mGen::GameNumber.Text(), QStringLiteral("4711"));
         QCOMPARE(f.hooks.titles, titles << QStringLiteral("Tavrenne [Spider] [Player 1] [4711]"));
-        QCOMPARE(layout(), alone);
+        QCOMPARE(arranged::Layout(), alone);
         QCOMPARE(elementCounts(f.play.surface), aloneCounts);
         QCOMPARE(TransLog.LastTrans(), aloneLog);
         QCOMPARE(record(), recorded);

@@ -9,6 +9,7 @@
 #include "play/pile_store.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace arranged {
@@ -37,6 +38,18 @@ inline int16_t Lay(int16_t cell, int16_t pile, int16_t suit, int16_t num)
     Controls().PicCards[id].SetValue(suit, num, suit);
     CurDeal.MoveCard(id, cell, pile, int16_t(CurDeal.GetTop(cell, pile) + 1), MoveMode::MoveDeal, 0, 0, 0);
     return id;
+}
+
+// Slot, face and value of every card of the game, one text a card.
+inline QStringList Layout()
+{
+    QStringList l;
+    for (int16_t id = 0; id < CurGame.TotalCards(); ++id) {
+        const sgCard& c = Controls().PicCards[id];
+        l << QStringLiteral("%1:%2/%3/%4 f%5 %6.%7")
+                 .arg(id).arg(c.Cell()).arg(c.Pile()).arg(c.Pos()).arg(c.FaceMode()).arg(c.Suit()).arg(c.Num());
+    }
+    return l;
 }
 
 } // namespace arranged

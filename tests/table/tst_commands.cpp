@@ -48,17 +48,6 @@ void makeMoves(int n)
         moveTop(int16_t(i % 2), int16_t(1 - i % 2));
 }
 
-// Every card's slot and value.
-QStringList layout()
-{
-    QStringList l;
-    for (int16_t id = 0; id < CurGame.TotalCards(); ++id) {
-        const sgCard& c = Controls().PicCards[id];
-        l << QStringLiteral("%1:%2/%3/%4 f%5 %6.%7")
-                 .arg(id).arg(c.Cell()).arg(c.Pile()).arg(c.Pos()).arg(c.FaceMode()).arg(c.Suit()).arg(c.Num());
-    }
-    return l;
-}
 
 int16_t gameIdNamed(const QString& name)
 {
@@ -428,7 +417,7 @@ private slots:
         const int16_t seeSaw = gameIdNamed("See-Saw Spider");
         QVERIFY(seeSaw != 0);
         mGen::StartGame(seeSaw, GameNumberValue(424242.0));
-        const QStringList undisturbed = layout();
+        const QStringList undisturbed = arranged::Layout();
         mView::RunCommand("F5");
 
         int pressed = 0;
@@ -454,7 +443,7 @@ private slots:
         QVERIFY(pressed > 2);
         QCOMPARE(mGen::GameInProgress, int16_t(-1));
         QCOMPARE(mGen::GameNumber.Text(), QStringLiteral("424242"));
-        QCOMPARE(layout(), undisturbed);
+        QCOMPARE(arranged::Layout(), undisturbed);
         QCOMPARE(Registry.GetPlayerGames(1), int16_t(1));  // only the game closed above
     }
 

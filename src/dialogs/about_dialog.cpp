@@ -1,6 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "catalogue/numeric.h"
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "play/table_surface.h"
 #include "table/small_pictures.h"
@@ -13,10 +14,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+using DialogLayout::Px;
+using DialogLayout::PxRect;
 
-int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
-QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+namespace {
 
 // The program's icon, drawn for the box's size and the screen's ratio.
 class ProgramPicture : public QWidget {

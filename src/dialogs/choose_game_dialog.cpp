@@ -1,6 +1,7 @@
 #include "dialogs/choose_game_dialog.h"
 
 #include "catalogue/numeric.h"
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "play/game_flow.h"
 #include "play/shuffle.h"
@@ -18,10 +19,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-namespace {
+using DialogLayout::Px;
+using DialogLayout::PxRect;
 
-int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
-QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+namespace {
 
 constexpr double UpperBound = 999999999999999.0;
 

@@ -1,5 +1,6 @@
 #include "dialogs/customize_dialog.h"
 
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "records/settings_store.h"
 #include "table/picture_box.h"
@@ -18,12 +19,10 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
+using DialogLayout::Px;
+using DialogLayout::PxRect;
 
+namespace {
 // The sound items in their order, with the switch each shows and stores.
 struct SoundSwitch {
     const char* text;
@@ -49,18 +48,11 @@ int16_t SpeedOf(const QSlider* slider) { return int16_t(MaxSpeed - slider->value
 
 frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Customize"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // The places are made for an 8-point font, whatever the desktop's size.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(Twips(0, 0, 6225, 5205).size());
+    // The places are made for an 8-point font.
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("Customize"), 6225, 5205, 8);
 
     SSTab1 = new QTabWidget(this);
-    SSTab1->setGeometry(Twips(120, 120, 5925, 4455));
+    SSTab1->setGeometry(PxRect(120, 120, 5925, 4455));
     auto* background = new QWidget;
     auto* sounds = new QWidget;
     SSTab1->addTab(background, QStringLiteral("Background"));
@@ -82,12 +74,12 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
     std::array<QSlider*, 4> sliders{};
     for (int i = 0; i < 4; ++i) {
         auto* frame = new QGroupBox(QLatin1String(speedCaptions[i]), Frame7);
-        frame->setGeometry(Twips(360, 240 + 840 * i, 1935, 735));
+        frame->setGeometry(PxRect(360, 240 + 840 * i, 1935, 735));
         auto* slider = new QSlider(Qt::Horizontal, frame);
         slider->setRange(0, MaxSpeed);
         slider->setPageStep(5);
         // As tall as the style needs, centred below the frame's caption.
-        const QRect at = Twips(240, 360, 1455, 135);
+        const QRect at = PxRect(240, 360, 1455, 135);
         const QRect inside = frame->contentsRect();
         const int height = slider->sizeHint().height();
         slider->setGeometry(at.left(), inside.top() + (inside.height() - height) / 2, at.width(), height);
@@ -100,10 +92,10 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
     Slider4 = sliders[3];
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(Twips(5040, 4680, 975, 375));
+    cmdOK->setGeometry(PxRect(5040, 4680, 975, 375));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setGeometry(Twips(3960, 4680, 975, 375));
+    cmdCancel->setGeometry(PxRect(3960, 4680, 975, 375));
     connect(cmdOK, &QPushButton::clicked, this, &frmCustomize::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -195,10 +187,10 @@ void frmCustomize::placeTabControls()
     const QPoint page = stack->geometry().topLeft();
     // The list 225 twips wider than designed and the preview 120 twips to the
     // right, so that the longest name fits beside the scroll bar.
-    ListView1->setGeometry(Twips(240, 480, 2520, 3735).translated(-page));
-    Picture1->setGeometry(Twips(2880, 1080, 2895, 2415).translated(-page));
-    lvSound->setGeometry(Twips(240, 540, 2415, 3615).translated(-page));
-    Frame7->setGeometry(Twips(2880, 420, 2775, 3735).translated(-page));
+    ListView1->setGeometry(PxRect(240, 480, 2520, 3735).translated(-page));
+    Picture1->setGeometry(PxRect(2880, 1080, 2895, 2415).translated(-page));
+    lvSound->setGeometry(PxRect(240, 540, 2415, 3615).translated(-page));
+    Frame7->setGeometry(PxRect(2880, 420, 2775, 3735).translated(-page));
     if (QListWidgetItem* item = ListView1->currentItem())
         ListView1->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/finish_game_dialog.h"
 
 #include "catalogue/catalogue.h"
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
 #include "play/game_flow.h"
@@ -18,45 +19,37 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+using DialogLayout::Px;
+using DialogLayout::PxRect;
+
 namespace {
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
 } // namespace
 
 frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Congrats"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // The places are made for an 8-point font, whatever the desktop's size.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(Twips(0, 0, 5295, 3450).size());
+    // The places are made for an 8-point font.
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("Congrats"), 5295, 3450, 8);
 
     TreeView1 = new QTreeWidget(this);
     // The tree gives up 135 twips to the result list, so that a fifteen-digit
     // game number fits on its line.
-    TreeView1->setGeometry(Twips(240, 120, 2400, 3135));
+    TreeView1->setGeometry(PxRect(240, 120, 2400, 3135));
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setIconSize(QSize(16, 16));
 
     ListView1 = new QListWidget(this);
-    ListView1->setGeometry(Twips(2760, 360, 2415, 1335));
+    ListView1->setGeometry(PxRect(2760, 360, 2415, 1335));
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setTextElideMode(Qt::ElideRight);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(Twips(3600, 2160, 1095, 375));
+    cmdOK->setGeometry(PxRect(3600, 2160, 1095, 375));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setGeometry(Twips(3600, 2640, 1095, 375));
+    cmdCancel->setGeometry(PxRect(3600, 2640, 1095, 375));
     connect(cmdOK, &QPushButton::clicked, this, &frmFinishGame::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "dialogs/players_dialog.h"
 
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "play/random_source.h"
 #include "records/scoring.h"
@@ -16,6 +17,9 @@
 #include <QTreeWidget>
 
 #include <cmath>
+
+using DialogLayout::Px;
+using DialogLayout::PxRect;
 
 namespace mPlayers {
 namespace {
@@ -62,31 +66,19 @@ int16_t DrawPlayerID()
 } // namespace mPlayers
 
 namespace {
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
-
 const QString ProgramName = QStringLiteral("Tavrenne");
 } // namespace
 
 frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Players"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // The places are made for an 8-point font, whatever the desktop's size.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(Twips(0, 0, 5205, 3750).size());
+    // The places are made for an 8-point font.
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("Players"), 5205, 3750, 8);
 
     auto* frame = new QGroupBox(this);
-    frame->setGeometry(Twips(120, 0, 4935, 3135));
+    frame->setGeometry(PxRect(120, 0, 4935, 3135));
 
     ListView1 = new QTreeWidget(frame);
-    ListView1->setGeometry(Twips(240, 240, 3135, 2655));
+    ListView1->setGeometry(PxRect(240, 240, 3135, 2655));
     ListView1->setColumnCount(2);
     ListView1->setHeaderLabels({QStringLiteral("Player Name"), QStringLiteral("Player ID")});
     ListView1->setRootIsDecorated(false);
@@ -111,12 +103,12 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
         button->setGeometry(place);
         return button;
     };
-    cmdAdd = makeButton(QStringLiteral("New"), SmallPictures::Id::NewPlayer, Twips(3720, 360, 855, 735));
-    cmdEdit = makeButton(QStringLiteral("Edit"), SmallPictures::Id::EditPlayer, Twips(3720, 1200, 855, 735));
-    cmdDelete = makeButton(QStringLiteral("Delete"), SmallPictures::Id::DeletePlayer, Twips(3720, 2040, 855, 735));
+    cmdAdd = makeButton(QStringLiteral("New"), SmallPictures::Id::NewPlayer, PxRect(3720, 360, 855, 735));
+    cmdEdit = makeButton(QStringLiteral("Edit"), SmallPictures::Id::EditPlayer, PxRect(3720, 1200, 855, 735));
+    cmdDelete = makeButton(QStringLiteral("Delete"), SmallPictures::Id::DeletePlayer, PxRect(3720, 2040, 855, 735));
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setGeometry(Twips(4080, 3240, 975, 375));
+    cmdClose->setGeometry(PxRect(4080, 3240, 975, 375));
     cmdClose->setAutoDefault(false);
 
     connect(cmdAdd, &QToolButton::clicked, this, &frmPlayers::cmdAdd_Click);

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/numeric.h"
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
 #include "play/building_rules.h"
@@ -26,12 +27,12 @@
 #include <algorithm>
 #include <optional>
 
+using DialogLayout::Px;
+using DialogLayout::PxRect;
+
 namespace {
 
 // Positions and sizes are designed in twips.
-int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
-QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
-
 constexpr double PreviewRatio = 2.0;  // the resources hold the previews at ratio 2
 
 QPointer<frmSelect> g_open;

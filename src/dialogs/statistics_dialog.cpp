@@ -1,5 +1,6 @@
 #include "dialogs/statistics_dialog.h"
 
+#include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "play/game_state.h"
 #include "play/move_log.h"
@@ -18,19 +19,17 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-namespace {
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
+using DialogLayout::Px;
+using DialogLayout::PxRect;
 
+namespace {
 QLabel* frameLabel(QGroupBox* frame, const QString& text, int topTwips)
 {
     auto* label = new QLabel(text, frame);
     label->setTextFormat(Qt::PlainText);
     // The frame's caption stands above its border here, not on it: the lines
     // start below the caption, 16 pixels apart.
-    const QRect at = Twips(240, topTwips - 240, 0, 0);
+    const QRect at = PxRect(240, topTwips - 240, 0, 0);
     const int top = frame->contentsRect().top() + 1 + at.top();
     label->setGeometry(at.left(), top, frame->width() - 2 * at.left(), label->sizeHint().height());
     return label;
@@ -63,18 +62,11 @@ int64_t PlayerTotals::Average(int64_t total, int64_t games)
 
 frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Game Statistics"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // The places are made for an 8-point font, whatever the desktop's size.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
-    setFixedSize(Twips(0, 0, 5805, 4125).size());
+    // The places are made for an 8-point font.
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("Game Statistics"), 5805, 4125, 8);
 
     SSTab1 = new QTabWidget(this);
-    SSTab1->setGeometry(Twips(120, 120, 5535, 3375));
+    SSTab1->setGeometry(PxRect(120, 120, 5535, 3375));
     auto* general = new QWidget;
     auto* players = new QWidget;
     SSTab1->addTab(general, QStringLiteral("General"));
@@ -86,12 +78,12 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
     LVGen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     frameGame = new QGroupBox(QStringLiteral("Current Game"), general);
-    frameGame->resize(Twips(0, 0, 2055, 855).size());
+    frameGame->resize(PxRect(0, 0, 2055, 855).size());
     lblScore = frameLabel(frameGame, QStringLiteral("Score : 0"), 240);
     lblMoves = frameLabel(frameGame, QStringLiteral("Moves : 0"), 480);
 
     framePlayer = new QGroupBox(QStringLiteral("Current Player"), general);
-    framePlayer->resize(Twips(0, 0, 2055, 1095).size());
+    framePlayer->resize(PxRect(0, 0, 2055, 1095).size());
     lblTotal = frameLabel(framePlayer, QStringLiteral("Total : 0"), 240);
     lblWon = frameLabel(framePlayer, QStringLiteral("Won : 0"), 480);
     lblLost = frameLabel(framePlayer, QStringLiteral("Lost : 0"), 720);
@@ -113,7 +105,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
     }
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setGeometry(Twips(4560, 3600, 975, 375));
+    cmdClose->setGeometry(PxRect(4560, 3600, 975, 375));
     cmdClose->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -194,10 +186,10 @@ void frmStatistics::placeTabControls()
         return;
     m_placed = true;
     const QPoint page = stack->geometry().topLeft();
-    LVGen->setGeometry(Twips(480, 840, 2295, 2055).translated(-page));
-    frameGame->move(Twips(3000, 720, 0, 0).topLeft() - page);
-    framePlayer->move(Twips(3000, 1800, 0, 0).topLeft() - page);
-    lvPlayer->setGeometry(Twips(240, 480, 5055, 2655).translated(-page));
+    LVGen->setGeometry(PxRect(480, 840, 2295, 2055).translated(-page));
+    frameGame->move(PxRect(3000, 720, 0, 0).topLeft() - page);
+    framePlayer->move(PxRect(3000, 1800, 0, 0).topLeft() - page);
+    lvPlayer->setGeometry(PxRect(240, 480, 5055, 2655).translated(-page));
 }
 
 namespace Dialogs {

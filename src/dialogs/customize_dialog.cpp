@@ -180,11 +180,11 @@ void frmCustomize::placeTabControls()
 {
     if (m_placed)
         return;
-    const auto* stack = SSTab1->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!stack)
+    const std::optional<QPoint> offset = DialogLayout::TabPageOffset(SSTab1);
+    if (!offset)
         return;
     m_placed = true;
-    const QPoint page = stack->geometry().topLeft();
+    const QPoint page = *offset;
     // The list 225 twips wider than designed and the preview 120 twips to the
     // right, so that the longest name fits beside the scroll bar.
     ListView1->setGeometry(PxRect(240, 480, 2520, 3735).translated(-page));

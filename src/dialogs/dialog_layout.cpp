@@ -5,6 +5,8 @@
 #include "table/small_pictures.h"
 
 #include <QDialog>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace DialogLayout {
 
@@ -23,6 +25,14 @@ void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, i
     dialog->setFont(font);
     dialog->setFixedSize(Px(widthTwips), Px(heightTwips));
     dialog->setSizeGripEnabled(false);
+}
+
+std::optional<QPoint> TabPageOffset(const QTabWidget* tabs)
+{
+    const auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stack)
+        return std::nullopt;
+    return stack->geometry().topLeft();
 }
 
 } // namespace DialogLayout

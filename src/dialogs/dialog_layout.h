@@ -5,7 +5,10 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QDialog;
+class QTabWidget;
 
 namespace DialogLayout {
 int Px(int twips);
@@ -14,4 +17,7 @@ QRect PxRect(int left, int top, int width, int height);
 // button: its caption, the program's icon, its inner size in twips, and the
 // font size its twip layout is made for, whatever the desktop's.
 void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips, qreal pointSize);
+// Where the pages of a tab control start inside it, below its tab row: known
+// once the control is shown, nullopt before.
+std::optional<QPoint> TabPageOffset(const QTabWidget* tabs);
 } // namespace DialogLayout

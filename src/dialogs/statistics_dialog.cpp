@@ -181,11 +181,11 @@ void frmStatistics::placeTabControls()
 {
     if (m_placed)
         return;
-    const auto* stack = SSTab1->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!stack)
+    const std::optional<QPoint> offset = DialogLayout::TabPageOffset(SSTab1);
+    if (!offset)
         return;
     m_placed = true;
-    const QPoint page = stack->geometry().topLeft();
+    const QPoint page = *offset;
     LVGen->setGeometry(PxRect(480, 840, 2295, 2055).translated(-page));
     frameGame->move(PxRect(3000, 720, 0, 0).topLeft() - page);
     framePlayer->move(PxRect(3000, 1800, 0, 0).topLeft() - page);

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace mView {
 namespace {
 
@@ -46,6 +48,8 @@ bool StartsOrEnds(const QString& code)
 
 } // namespace
 
+int16_t UsableSpeed(int16_t stored) { return std::clamp<int16_t>(stored, 0, 50); }
+
 void RunCommand(const QString& code)
 {
     frmMain* w = frmMain::Instance();
@@ -66,10 +70,10 @@ void RunCommand(const QString& code)
     } else if (code == QLatin1String("F9")) {
         QCoreApplication::quit();
     } else if (code == QLatin1String("G1")) {
-        int16_t speed = Registry.UndoSpeed();
+        int16_t speed = UsableSpeed(Registry.UndoSpeed());
         TransLog.Undo(speed);
     } else if (code == QLatin1String("G2")) {
-        int16_t speed = Registry.UndoSpeed();
+        int16_t speed = UsableSpeed(Registry.UndoSpeed());
         TransLog.Redo(speed);
     } else if (code == QLatin1String("G4")) {
         if (Registry.Autoplay() == 1) {
@@ -79,10 +83,10 @@ void RunCommand(const QString& code)
             mPlay::AutoPlay();
         }
     } else if (code == QLatin1String("G6")) {
-        int16_t speed = Registry.UndoallSpeed();
+        int16_t speed = UsableSpeed(Registry.UndoallSpeed());
         TransLog.UndoAll(speed);
     } else if (code == QLatin1String("G7")) {
-        int16_t speed = Registry.UndoallSpeed();
+        int16_t speed = UsableSpeed(Registry.UndoallSpeed());
         TransLog.RedoAll(speed);
     } else if (code == QLatin1String("G9")) {
         Registry.SetShowToolbar(Registry.ShowToolbar() == 1 ? 0 : 1);

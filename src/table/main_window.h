@@ -117,6 +117,11 @@ double PicBackLeft(double PicMainInnerWidthTwips);
 double PicMainTop(int16_t ShowToolbar);
 double PicMainHeight(double InnerHeightTwips, int16_t ShowToolbar);
 
+// A stored animation speed as the commands use it: held to 0 to 50, the
+// range the customize dialog offers, so that a value edited in the store
+// cannot make one move take minutes.
+int16_t UsableSpeed(int16_t stored);
+
 // Runs a command code; any other text does nothing.
 void RunCommand(const QString& code);
 void UpdateMenus();

@@ -41,7 +41,7 @@ void frmMain::tmrForward_Timer()
 {
     tmrBackward->stop();
     MenuItem(QStringLiteral("R6"))->setEnabled(true);
-    int16_t speed = Registry.ReplaySpeed();
+    int16_t speed = mView::UsableSpeed(Registry.ReplaySpeed());
     if (!TransLog.Redo(speed))
         mView::StopReplay();
 }
@@ -50,7 +50,7 @@ void frmMain::tmrBackward_Timer()
 {
     tmrForward->stop();
     MenuItem(QStringLiteral("R6"))->setEnabled(true);
-    int16_t speed = Registry.ReplaySpeed();
+    int16_t speed = mView::UsableSpeed(Registry.ReplaySpeed());
     if (!TransLog.Undo(speed))
         mView::StopReplay();
 }

@@ -472,6 +472,47 @@ private slots:
         }
     }
 
+    // Undo and replay animate a card in as many steps as the stored speed
+    // says, held to the customize dialog's 0 to 50: an edited store cannot
+    // make one undo take minutes.
+    void storedSpeeds_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("repaints");  // the steps and the landing
+        QTest::newRow("7") << "7" << 8;
+        QTest::newRow("0: at once") << "0" << 1;
+        QTest::newRow("below 0: at once") << "-7" << 1;
+        QTest::newRow("50") << "50" << 51;
+        QTest::newRow("far above 50") << "30000" << 51;
+    }
+    void storedSpeeds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, repaints);
+        ShownMainWindow f;
+        mGen::StartGame(Spider, GameNumberValue(8.0));
+        // One move that uncovers no face-down card: from a pile of one card.
+        arranged::TableOf(14);
+        arranged::Lay(CellKind::Home, 0, CardSuit::Spades, 5);
+        arranged::Lay(CellKind::Home, 1, CardSuit::Spades, 6);
+        mGen::GameInProgress = -1;
+        moveTop(0, 1);
+        for (const char* key : {"UndoSpeed", "ReplaySpeed"})
+            SettingsSandbox::writeText("Data", key, stored);
+
+        CountingSurface counted(*f.window.Surface);
+        mView::RunCommand("G1");
+        QCOMPARE(counted.repaints, repaints);
+        QCOMPARE(CurDeal.GetTop(CellKind::Home, 0), int16_t(0));
+
+        counted.repaints = 0;
+        mView::RunCommand("R1");
+        f.window.tmrForward_Timer();
+        QCOMPARE(counted.repaints, repaints);
+        QCOMPARE(CurDeal.GetTop(CellKind::Home, 0), int16_t(-1));
+        mView::RunCommand("R6");
+    }
+
     // Rules opens the rules of the game being played, or the contents.
     void help()
     {

@@ -10,6 +10,7 @@
 #include "catalogue/games.h"
 #include "play/card_controls.h"
 #include "play/drag_drop.h"
+#include "play/forwarding_surface.h"
 #include "play/game_flow.h"
 #include "play/pile_store.h"
 #include "records/scoring.h"
@@ -66,35 +67,15 @@ double peakMiB() { return statusMiB("VmHWM:"); }
 
 void stage(const char* what) { std::printf("  resident %5.1f MiB, peak %5.1f MiB: %s\n", statusMiB("VmRSS:"), peakMiB(), what); }
 
-[[maybe_unused]] double oldPeakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
 // The Qt surface with the time its repaints and event processing take.
-class TimedSurface : public TableSurface {
+class TimedSurface : public ForwardingSurface {
 public:
-    explicit TimedSurface(TableSurface& inner) : m(inner) {}
-    double Left(ControlId id) const override { return m.Left(id); }
-    double Top(ControlId id) const override { return m.Top(id); }
-    void Move(ControlId id, double l, double t) override { m.Move(id, l, t); }
-    void BringToFront(ControlId id) override { m.BringToFront(id); }
-    void SetVisible(ControlId id, bool v) override { m.SetVisible(id, v); }
-    bool IsVisible(ControlId id) const override { return m.IsVisible(id); }
-    void CreateElement(ControlArray a, int16_t i) override { m.CreateElement(a, i); }
-    void DestroyElement(ControlArray a, int16_t i) override { m.DestroyElement(a, i); }
-    int16_t CountElements(ControlArray a) const override { return m.CountElements(a); }
+    using ForwardingSurface::ForwardingSurface;
     void RepaintTable() override
     {
         QElapsedTimer t;
         t.start();
-        m.RepaintTable();
+        ForwardingSurface::RepaintTable();
         repaintNs += t.nsecsElapsed();
         ++repaints;
     }
@@ -102,14 +83,11 @@ public:
     {
         QElapsedTimer t;
         t.start();
-        m.ProcessEvents();
+        ForwardingSurface::ProcessEvents();
         processNs += t.nsecsElapsed();
         ++processed;
     }
-    void ShowPicture(ControlId id, int n, bool inv) override { m.ShowPicture(id, n, inv); }
-    void SetCardMouseListener(CardMouseListener* l) override { m.SetCardMouseListener(l); }
 
-    TableSurface& m;
     qint64 repaintNs = 0, processNs = 0;
     int repaints = 0, processed = 0;
 };

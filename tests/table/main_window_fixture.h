@@ -7,6 +7,7 @@
 #include "catalogue/games.h"
 #include "play/building_rules.h"
 #include "play/card_controls.h"
+#include "play/forwarding_surface.h"
 #include "play/pile_store.h"
 #include "play_fixture.h"
 #include "records/scoring.h"
@@ -79,35 +80,20 @@ struct ShownMainWindow {
 
 // The window's table surface, counting its repaints: installed in its place
 // for the lifetime of the object.
-class CountingSurface : public TableSurface {
+class CountingSurface : public ForwardingSurface {
 public:
-    explicit CountingSurface(TableSurface& inner) : m(inner) { InstallSurface(this); }
-    ~CountingSurface() override { InstallSurface(&m); }
+    explicit CountingSurface(TableSurface& inner) : ForwardingSurface(inner) { InstallSurface(this); }
+    ~CountingSurface() override { InstallSurface(&inner()); }
     CountingSurface(const CountingSurface&) = delete;
     CountingSurface& operator=(const CountingSurface&) = delete;
 
-    double Left(ControlId id) const override { return m.Left(id); }
-    double Top(ControlId id) const override { return m.Top(id); }
-    void Move(ControlId id, double l, double t) override { m.Move(id, l, t); }
-    void BringToFront(ControlId id) override { m.BringToFront(id); }
-    void SetVisible(ControlId id, bool v) override { m.SetVisible(id, v); }
-    bool IsVisible(ControlId id) const override { return m.IsVisible(id); }
-    void CreateElement(ControlArray a, int16_t i) override { m.CreateElement(a, i); }
-    void DestroyElement(ControlArray a, int16_t i) override { m.DestroyElement(a, i); }
-    int16_t CountElements(ControlArray a) const override { return m.CountElements(a); }
     void RepaintTable() override
     {
         ++repaints;
-        m.RepaintTable();
+        ForwardingSurface::RepaintTable();
     }
-    void ProcessEvents() override { m.ProcessEvents(); }
-    void ShowPicture(ControlId id, int n, bool inv) override { m.ShowPicture(id, n, inv); }
-    void SetCardMouseListener(CardMouseListener* l) override { m.SetCardMouseListener(l); }
 
     int repaints = 0;
-
-private:
-    TableSurface& m;
 };
 
 // A top tableau card that the rules let onto another pile's top card.

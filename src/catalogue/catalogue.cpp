@@ -381,6 +381,16 @@ void LoadGame(int16_t GameID)
         SetUps[static_cast<size_t>(GameID - FirstGameID)]();
 }
 
+QString DeckName(int16_t TotalCards)
+{
+    switch (TotalCards) {
+    case 52: return QStringLiteral("One (52 Cards)");
+    case 104: return QStringLiteral("Two (104 Cards)");
+    case 26: return QStringLiteral("Stripped (26 Cards)");
+    default: return QString();
+    }
+}
+
 cGames Definition(int16_t GameID)
 {
     // The set-ups write CurGame: load into a fresh one and put the running

@@ -3,6 +3,7 @@
 
 #include "catalogue/games.h"
 
+#include <QString>
 #include <cstdint>
 
 // Game type ids, 1 to 35.
@@ -17,4 +18,7 @@ void LoadGame(int16_t GameID);
 // from a fresh definition, for listing and showing game types. CurGame and
 // every other value a load resets stay untouched.
 cGames Definition(int16_t GameID);
+// How a deck of TotalCards cards is named: "One (52 Cards)", "Two (104 Cards)"
+// or "Stripped (26 Cards)"; empty for any other count.
+QString DeckName(int16_t TotalCards);
 }

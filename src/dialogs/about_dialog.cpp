@@ -1,18 +1,14 @@
 #include "dialogs/about_dialog.h"
 
-#include "catalogue/numeric.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
-#include "play/table_surface.h"
 #include "table/small_pictures.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 using DialogLayout::Px;
 using DialogLayout::PxRect;
@@ -79,9 +75,7 @@ frmAbout::frmAbout(QWidget* owner)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 namespace Dialogs {

@@ -1,23 +1,19 @@
 #include "dialogs/choose_game_dialog.h"
 
-#include "catalogue/numeric.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "play/game_flow.h"
 #include "play/shuffle.h"
-#include "play/table_surface.h"
 #include "records/settings_store.h"
 #include "table/small_pictures.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 
 using DialogLayout::Px;
 using DialogLayout::PxRect;
@@ -78,9 +74,7 @@ frmChooseGame::frmChooseGame(QWidget* owner)
     Text1->selectAll();
     Text1->setFocus();
 
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 bool frmChooseGame::IsAcceptedNumber(const QString& text)

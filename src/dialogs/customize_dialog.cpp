@@ -8,18 +8,14 @@
 #include "table/table_colours.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <iterator>
 
-using DialogLayout::Px;
 using DialogLayout::PxRect;
 
 namespace {
@@ -103,8 +99,8 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
     FillSounds();
     const QIcon colour = SmallPictures::Icon(SmallPictures::Id::Colour);
     for (int16_t n = FirstColorIndex; n <= LastColorIndex; ++n) {
-        ColorItem = new QListWidgetItem(colour, mFunc::GetNamedColor(n).Name, ListView1);
-        ColorItem->setData(TagRole, int(n));
+        auto* item = new QListWidgetItem(colour, mFunc::GetNamedColor(n).Name, ListView1);
+        item->setData(TagRole, int(n));
     }
     // A stored number that names no colour shows the default one.
     int16_t index = Registry.ColorIndex();
@@ -121,9 +117,7 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
 
     SSTab1->setCurrentIndex(0);
     ListView1->setFocus();
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 void frmCustomize::LoadSpeeds()
@@ -180,11 +174,8 @@ void frmCustomize::placeTabControls()
 {
     if (m_placed)
         return;
-    const std::optional<QPoint> offset = DialogLayout::TabPageOffset(SSTab1);
-    if (!offset)
-        return;
     m_placed = true;
-    const QPoint page = *offset;
+    const QPoint page = DialogLayout::TabPageOffset(SSTab1);
     // The list 225 twips wider than designed and the preview 120 twips to the
     // right, so that the longest name fits beside the scroll bar.
     ListView1->setGeometry(PxRect(240, 480, 2520, 3735).translated(-page));

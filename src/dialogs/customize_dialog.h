@@ -12,7 +12,6 @@
 class PictureBox;
 class QGroupBox;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QSlider;
 class QTabWidget;
@@ -37,7 +36,6 @@ public:
     QSlider* Slider2 = nullptr;
     QSlider* Slider3 = nullptr;
     QSlider* Slider4 = nullptr;
-    QListWidgetItem* ColorItem = nullptr;
 
     // The colour number an item of ListView1 carries.
     static constexpr int TagRole = Qt::UserRole;

@@ -5,6 +5,8 @@
 #include "table/small_pictures.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -27,12 +29,17 @@ void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, i
     dialog->setSizeGripEnabled(false);
 }
 
-std::optional<QPoint> TabPageOffset(const QTabWidget* tabs)
+void CentreOnScreen(QWidget* dialog, QWidget* owner)
 {
-    const auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!stack)
-        return std::nullopt;
-    return stack->geometry().topLeft();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
+
+QPoint TabPageOffset(const QTabWidget* tabs)
+{
+    // A tab control holds its pages in a stacked widget of its own.
+    return tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)->geometry().topLeft();
 }
 
 } // namespace DialogLayout

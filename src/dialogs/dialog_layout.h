@@ -5,10 +5,9 @@
 #include <QRect>
 #include <QString>
 
-#include <optional>
-
 class QDialog;
 class QTabWidget;
+class QWidget;
 
 namespace DialogLayout {
 int Px(int twips);
@@ -17,7 +16,9 @@ QRect PxRect(int left, int top, int width, int height);
 // button: its caption, the program's icon, its inner size in twips, and the
 // font size its twip layout is made for, whatever the desktop's.
 void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips, qreal pointSize);
-// Where the pages of a tab control start inside it, below its tab row: known
-// once the control is shown, nullopt before.
-std::optional<QPoint> TabPageOffset(const QTabWidget* tabs);
+// Centres a dialog on its owner's screen (the primary screen without one).
+void CentreOnScreen(QWidget* dialog, QWidget* owner);
+// Where the pages of a tab control start inside it, below its tab row; right
+// only once the control has been shown.
+QPoint TabPageOffset(const QTabWidget* tabs);
 } // namespace DialogLayout

@@ -12,18 +12,12 @@
 #include "records/settings_store.h"
 #include "table/small_pictures.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 
-using DialogLayout::Px;
 using DialogLayout::PxRect;
-
-namespace {
-} // namespace
 
 frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
 {
@@ -67,12 +61,8 @@ frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
 
     mSound::PlaySound(QStringLiteral("Win"));
 
-    GameTree::Fill(TreeView1);
-    const QIcon program = SmallPictures::Icon(SmallPictures::Id::ProgramSmall);
-    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
-        TreeView1->topLevelItem(i)->setIcon(0, program);
-    const int16_t won = Registry.LastGameID();
-    QTreeWidgetItem* node = GameTree::NodeOf(TreeView1, won >= FirstGameID && won <= LastGameID ? won : FirstGameID);
+    GameTree::Fill(TreeView1, SmallPictures::Icon(SmallPictures::Id::ProgramSmall));
+    QTreeWidgetItem* node = GameTree::NodeOf(TreeView1, GameTree::LastPlayedGameID());
     if (node) {
         TreeView1->setCurrentItem(node);
         TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
@@ -81,9 +71,7 @@ frmFinishGame::frmFinishGame(QWidget* owner) : QDialog(owner)
     mGen::EndGame(1);
 
     TreeView1->setFocus();
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 int16_t frmFinishGame::SelectedGameID() const

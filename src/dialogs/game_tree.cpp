@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
-#include "table/small_pictures.h"
+#include "records/settings_store.h"
 
 #include <QTreeWidget>
 
@@ -33,15 +33,20 @@ std::vector<int16_t> SortedGameIDs()
     return ids;
 }
 
-void Fill(QTreeWidget* tree)
+void Fill(QTreeWidget* tree, const QIcon& icon)
 {
     tree->clear();
-    const QIcon sheet = SmallPictures::Icon(SmallPictures::Id::Document);
     for (int16_t id : SortedGameIDs()) {
         auto* node = new QTreeWidgetItem(tree, QStringList(mGames::Definition(id).Name()));
         node->setData(0, GameIdRole, int(id));
-        node->setIcon(0, sheet);
+        node->setIcon(0, icon);
     }
+}
+
+int16_t LastPlayedGameID()
+{
+    const int16_t id = Registry.LastGameID();
+    return id >= FirstGameID && id <= LastGameID ? id : FirstGameID;
 }
 
 int16_t GameIdOf(const QTreeWidgetItem* node)

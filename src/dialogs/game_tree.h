@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+class QIcon;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace GameTree {
 // The GameIDs in the order the tree shows them.
 std::vector<int16_t> SortedGameIDs();
-// Clears `tree` and fills it with the 35 nodes in shown order.
-void Fill(QTreeWidget* tree);
+// Clears `tree` and fills it with the 35 nodes in shown order, each with `icon`.
+void Fill(QTreeWidget* tree, const QIcon& icon);
+// The last game type played, type 1 when the stored id names none.
+int16_t LastPlayedGameID();
 // The GameID a node carries (0 for null).
 int16_t GameIdOf(const QTreeWidgetItem* node);
 // The node of GameID, or null.

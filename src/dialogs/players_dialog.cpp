@@ -7,18 +7,15 @@
 #include "table/small_pictures.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <cmath>
 
-using DialogLayout::Px;
 using DialogLayout::PxRect;
 
 namespace mPlayers {
@@ -29,14 +26,6 @@ IdDraw& idDraw()
     return draw;
 }
 } // namespace
-
-PlayerSlot FirstUsedSlot()
-{
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
-        if (!Registry.GetPlayerName(slot).isEmpty())
-            return slot;
-    return 0;
-}
 
 bool AcceptableName(const QString& name) { return !name.trimmed().isEmpty(); }
 
@@ -120,9 +109,7 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
     FillPlayerList();
     ListView1->setFocus();
 
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 void frmPlayers::FillPlayerList()
@@ -217,7 +204,7 @@ void frmPlayers::cmdDelete_Click()
     Registry.SetPlayerName(slot, QString());
     // The current player must be a used slot: the first one left, not a free slot 1.
     if (wasCurrent)
-        Registry.SetCurPlayerInx(QString::number(mPlayers::FirstUsedSlot()));
+        Registry.SetCurPlayerInx(QString::number(mScore::FirstUsedSlot()));
     FillPlayerList();
 }
 

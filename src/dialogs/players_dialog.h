@@ -15,8 +15,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace mPlayers {
-// The lowest used slot, 0 when no slot is used.
-PlayerSlot FirstUsedSlot();
 // A name that may be stored: not empty and not made of blanks only.
 bool AcceptableName(const QString& name);
 // The draw behind a new player ID: re-seed from the clock, then one draw in

@@ -8,19 +8,17 @@
 #include "play/building_rules.h"
 #include "play/game_flow.h"
 #include "play/shuffle.h"
-#include "play/table_surface.h"
+#include "records/scoring.h"
 #include "records/settings_store.h"
 #include "table/help_window.h"
 #include "table/small_pictures.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -33,7 +31,6 @@ using DialogLayout::PxRect;
 namespace {
 
 // Positions and sizes are designed in twips.
-constexpr double PreviewRatio = 2.0;  // the resources hold the previews at ratio 2
 
 QPointer<frmSelect> g_open;
 
@@ -77,29 +74,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, bool bold)
 
 QString DeckText(int16_t TotalCards, const QString& unchanged)
 {
-    switch (TotalCards) {
-    case 52: return QStringLiteral("One (52 Cards)");
-    case 104: return QStringLiteral("Two (104 Cards)");
-    case 26: return QStringLiteral("Stripped (26 Cards)");
-    default: return unchanged;
-    }
-}
-
-std::optional<PlayerSlot> FirstUsedSlot()
-{
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
-        if (!Registry.GetPlayerName(slot).isEmpty())
-            return slot;
-    return std::nullopt;
-}
-
-void CentreOnScreen(QWidget* dialog, QWidget* owner)
-{
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    const QString name = mGames::DeckName(TotalCards);
+    return name.isEmpty() ? unchanged : name;
 }
 
 } // namespace
@@ -234,9 +210,9 @@ frmSelect::frmSelect(QWidget* owner)
     cmdPlay->setDefault(true);
 
     // The load, in its order.
-    GameTree::Fill(TreeView1);
+    GameTree::Fill(TreeView1, SmallPictures::Icon(SmallPictures::Id::Document));
     widenForNames();
-    const int16_t last = StartGameID();
+    const int16_t last = GameTree::LastPlayedGameID();
     if (QTreeWidgetItem* node = GameTree::NodeOf(TreeView1, last)) {
         TreeView1->setCurrentItem(node);
         TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
@@ -266,7 +242,7 @@ frmSelect::frmSelect(QWidget* owner)
     setTabOrder(cmdRules, cmdCancel);
     setTabOrder(cmdCancel, cmdPlay);
     TreeView1->setFocus();
-    CentreOnScreen(this, owner);
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 frmSelect::~frmSelect() = default;
@@ -296,18 +272,14 @@ void frmSelect::placeValue(QLabel* caption, QLabel* value, int designLeft)
     value->setGeometry(left, caption->y(), Picture1->width() - left - Px(120), caption->height());
 }
 
-int16_t frmSelect::StartGameID()
-{
-    const int16_t id = Registry.LastGameID();
-    return id >= FirstGameID && id <= LastGameID ? id : FirstGameID;
-}
-
 void frmSelect::FillPlayers()
 {
     SelectedPlayer = 1;
     const QSignalBlocker quiet(imcPlayer);
     imcPlayer->clear();
-    const std::optional<int16_t> current = StoredInt16(Registry.CurPlayerInx());
+    // A current slot that is free or no number reads as the first used one,
+    // so that Play never makes a free slot current.
+    const PlayerSlot current = mScore::CurrentPlayerSlot();
     const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
     int currentRow = -1;
     for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
@@ -315,19 +287,12 @@ void frmSelect::FillPlayers()
         if (name.isEmpty())
             continue;
         imcPlayer->addItem(head, name, int(slot));
-        if (current && *current == slot)
+        if (slot == current)
             currentRow = imcPlayer->count() - 1;
     }
-    // A current slot that is free or no number: the first listed player, so
-    // that Play never makes a free slot current.
-    if (currentRow < 0 && imcPlayer->count() > 0)
-        currentRow = 0;
-    if (currentRow >= 0) {
-        imcPlayer->setCurrentIndex(currentRow);
-        SelectedPlayer = int16_t(imcPlayer->itemData(currentRow).toInt());
-    } else {
-        imcPlayer->setCurrentIndex(-1);
-    }
+    imcPlayer->setCurrentIndex(currentRow);
+    if (currentRow >= 0)
+        SelectedPlayer = current;
 }
 
 void frmSelect::ShowGameInfo(int16_t GameID) { ShowGameInfo(GameID, mGames::Definition(GameID)); }
@@ -352,7 +317,8 @@ void frmSelect::cmdPlay_Click()
     // The modeless dialog can outlive a player deleted meanwhile: never make
     // a free slot current.
     if (Registry.GetPlayerName(SelectedPlayer).isEmpty())
-        SelectedPlayer = FirstUsedSlot().value_or(SelectedPlayer);
+        if (const PlayerSlot first = mScore::FirstUsedSlot())
+            SelectedPlayer = first;
     hide();
     if (mGen::GameInProgress == -1)
         mGen::EndGame(0);

@@ -86,7 +86,6 @@ public:
 
     // The type opened on: the last one played, or type 1 for a stored id
     // that names no type.
-    static int16_t StartGameID();
 
 private:
     void widenForNames();

@@ -9,17 +9,13 @@
 #include "table/small_pictures.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
-using DialogLayout::Px;
 using DialogLayout::PxRect;
 
 namespace {
@@ -99,7 +95,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
     lvPlayer->header()->setSectionsMovable(false);
     const int widths[] = {1500, 600, 600, 600, 800, 800};
     for (int column = 0; column < 6; ++column) {
-        lvPlayer->setColumnWidth(column, qRound(widths[column] / 15.0));
+        lvPlayer->setColumnWidth(column, DialogLayout::Px(widths[column]));
         if (column > 0)
             lvPlayer->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -117,9 +113,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
         lblScore->setEnabled(false);
     }
 
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    DialogLayout::CentreOnScreen(this, owner);
 }
 
 void frmStatistics::FillSummary()
@@ -181,11 +175,8 @@ void frmStatistics::placeTabControls()
 {
     if (m_placed)
         return;
-    const std::optional<QPoint> offset = DialogLayout::TabPageOffset(SSTab1);
-    if (!offset)
-        return;
     m_placed = true;
-    const QPoint page = *offset;
+    const QPoint page = DialogLayout::TabPageOffset(SSTab1);
     LVGen->setGeometry(PxRect(480, 840, 2295, 2055).translated(-page));
     frameGame->move(PxRect(3000, 720, 0, 0).topLeft() - page);
     framePlayer->move(PxRect(3000, 1800, 0, 0).topLeft() - page);

@@ -7,6 +7,14 @@
 
 namespace mScore {
 
+PlayerSlot FirstUsedSlot()
+{
+    for (PlayerSlot s = FirstPlayerSlot; s <= LastPlayerSlot; ++s)
+        if (!Registry.GetPlayerName(s).isEmpty())
+            return s;
+    return 0;
+}
+
 PlayerSlot CurrentPlayerSlot()
 {
     const std::optional<int16_t> slot = StoredInt16(Registry.CurPlayerInx());
@@ -14,10 +22,8 @@ PlayerSlot CurrentPlayerSlot()
         return *slot;
     // No player lives there: the first used slot, so that no game is ever
     // shown or recorded for a free one.
-    for (PlayerSlot s = FirstPlayerSlot; s <= LastPlayerSlot; ++s)
-        if (!Registry.GetPlayerName(s).isEmpty())
-            return s;
-    return FirstPlayerSlot;
+    const PlayerSlot first = FirstUsedSlot();
+    return first != 0 ? first : FirstPlayerSlot;
 }
 
 int16_t CurrentScore()

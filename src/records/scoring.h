@@ -23,6 +23,8 @@ int16_t PlayerCount();
 QString CurrentPlayerName();
 // Games, moves, score and wins of the slot become 0; name and ID stay.
 void ResetPlayerStats(PlayerSlot slot);
+// The lowest slot with a player in it, 0 when none is used.
+PlayerSlot FirstUsedSlot();
 // The current player's slot: the stored one when a player lives there, else
 // the first used slot (1 when none is used).
 PlayerSlot CurrentPlayerSlot();

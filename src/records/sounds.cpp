@@ -16,11 +16,14 @@ struct Buffer {
 };
 
 // StartWave, CardUpWave, CardDownWave, AutoPlayWave, UndoWave, WinWave.
-std::array<Buffer, 6>& Buffers()
+std::array<Buffer, mSound::Resources.size()>& Buffers()
 {
-    static std::array<Buffer, 6> buffers{{
-        {"START", {}}, {"CARDUP", {}}, {"CARDDOWN", {}}, {"AUTOPLAY", {}}, {"UNDO", {}}, {"WIN", {}},
-    }};
+    static std::array<Buffer, mSound::Resources.size()> buffers = [] {
+        std::array<Buffer, mSound::Resources.size()> b{};
+        for (size_t i = 0; i < mSound::Resources.size(); ++i)
+            b[i].resource = mSound::Resources[i];
+        return b;
+    }();
     return buffers;
 }
 
@@ -63,12 +66,14 @@ void Play(const QString& SoundName)
 
 namespace mSound {
 
+QString ResourcePath(const QString& resource) { return QStringLiteral(":/sounds/%1.wav").arg(resource); }
+
 void LoadSounds()
 {
     for (Buffer& buffer : Buffers()) {
         if (!buffer.wave.isEmpty())
             continue;
-        QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(buffer.resource)));
+        QFile file(ResourcePath(QLatin1String(buffer.resource)));
         if (file.open(QIODevice::ReadOnly))
             buffer.wave = file.readAll();
     }

@@ -4,9 +4,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace mSound {
+// The resource names of the six playable sounds, and where each is embedded.
+inline constexpr std::array<const char*, 6> Resources = {"START", "CARDUP", "CARDDOWN", "AUTOPLAY", "UNDO", "WIN"};
+QString ResourcePath(const QString& resource);  // ":/sounds/NAME.wav"
+
 // Reads the six playable WAVE images into memory and installs the request
 // handler that applies the switches. Touches no settings. Later calls keep
 // the images already read and install the handler again.

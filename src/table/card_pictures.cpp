@@ -967,8 +967,6 @@ bool IsMaskPixel(QSize pixelSize, int x, int y)
 
 QImage Picture(int number, qreal devicePixelRatio)
 {
-    if (!BitmapExists(number))
-        throw MissingBitmap(number);
     const qreal ratio = UsableRatio(devicePixelRatio);
     const QPair<int, qreal> key(number, ratio);
     {
@@ -977,7 +975,7 @@ QImage Picture(int number, qreal devicePixelRatio)
         if (found != Cache().constEnd())
             return *found;
     }
-    QImage image = DrawAt(number, ratio);
+    QImage image = Draw(number, ratio);  // throws for a number without a picture
     QMutexLocker locker(&CacheLock());
     if (Cache().size() >= CacheLimit)
         Cache().clear();

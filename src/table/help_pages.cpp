@@ -72,16 +72,8 @@ QString bold(const QString& text) { return QStringLiteral("<b>%1</b>").arg(esc(t
 // The deck as the selection dialog names it.
 QString deckText(int16_t total)
 {
-    switch (total) {
-    case 52:
-        return QStringLiteral("One (52 Cards)");
-    case 104:
-        return QStringLiteral("Two (104 Cards)");
-    case 26:
-        return QStringLiteral("Stripped (26 Cards)");
-    default:
-        return count(total, "card", "cards");
-    }
+    const QString name = mGames::DeckName(total);
+    return name.isEmpty() ? count(total, "card", "cards") : name;
 }
 
 // ---- The cards -------------------------------------------------------------

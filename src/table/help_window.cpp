@@ -24,8 +24,6 @@ public:
     explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     {
         setOpenLinks(false);
-        setOpenExternalLinks(false);
-        setSearchPaths({QStringLiteral(":/help")});
         document()->setDefaultStyleSheet(PageStyleSheet());
         document()->setDocumentMargin(14);
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {

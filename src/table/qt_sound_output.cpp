@@ -47,10 +47,10 @@ bool MakeEffects()
     if (!HaveOutput())
         return false;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    for (const char* name : {"START", "CARDUP", "CARDDOWN", "AUTOPLAY", "UNDO", "WIN"}) {
+    for (const char* name : mSound::Resources) {
         const QString resource = QString::fromLatin1(name);
         auto* effect = new QSoundEffect(device, QCoreApplication::instance());
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(resource)));
+        effect->setSource(QUrl(QStringLiteral("qrc") + mSound::ResourcePath(resource)));
         Effects().insert(resource, effect);
     }
     return true;

@@ -231,40 +231,11 @@ void DealReserve()
 
 void DealTableau()
 {
+    if (ForEachFixedTableauPlace(CurGame, [](int16_t pile, int16_t row, int32_t face) {
+            return dealFromStock(Home, pile, row, 3, face);
+        }))
+        return;
     switch (CurGame.HomeType()) {
-    case DealPattern::DealRoundRobin:
-    case DealPattern::DealScorpion: {
-        const bool scorpion = CurGame.HomeType() == DealPattern::DealScorpion;
-        const int16_t cards = CurGame.Cards(Home);
-        for (int16_t i = 0; i < cards; ++i) {
-            const int16_t P = CurGame.Piles(Home);
-            if (P < 1)
-                return;
-            const int16_t pile = num::Narrow16(i % P);
-            const int16_t row = num::Narrow16(i / P);
-            int32_t face = 0;
-            if (scorpion)
-                face = (row < 3 && pile < 4) ? 1 : 0;
-            else if (CurGame.CardsOpen() != 0)
-                face = i < cards - CurGame.CardsOpen() ? 1 : 0;
-            if (!dealFromStock(Home, pile, row, 3, face))
-                return;
-        }
-        return;
-    }
-    case DealPattern::DealTriangle:
-    case DealPattern::DealSimon: {
-        const bool simon = CurGame.HomeType() == DealPattern::DealSimon;
-        for (int16_t g = 0; g < CurGame.Piles(Home); ++g) {
-            for (int16_t j = 0; j <= CurGame.Piles(Home) - 1 - g; ++j) {
-                const int32_t face = (j == 0 || CurGame.CardsOpen() <= 0) ? 0 : 1;
-                const int16_t pile = simon ? j : num::Narrow16(g + j);
-                if (!dealFromStock(Home, pile, g, 3, face))
-                    return;
-            }
-        }
-        return;
-    }
     case DealPattern::DealBySuit:
         for (int i = 0; i < 52; ++i) {
             if (stockEmpty())
@@ -274,14 +245,6 @@ void DealTableau()
             dealCard(PicID, Home, suit, num::Narrow16(CurDeal.GetTop(Home, suit) + 1), 3, 0);
         }
         return;
-    case DealPattern::DealCone: {
-        static constexpr int16_t last[9] = {1, 2, 3, 4, 5, 4, 3, 2, 1};
-        for (int16_t i = 0; i < 9; ++i)
-            for (int16_t j = 0; j <= last[i]; ++j)
-                if (!dealFromStock(Home, i, j, 3, 0))
-                    return;
-        return;
-    }
     case DealPattern::DealRandom:
         while (!stockEmpty()) {
             const int16_t P = CurGame.Piles(Home);

@@ -172,35 +172,15 @@ TableauDeal dealTableau(const cGames& g, int available)
         d.faceDown += down ? 1 : 0;
         ++d.dealt;
     };
-    const int open = g.CardsOpen();
+    const bool fixed = mLoad::ForEachFixedTableauPlace(g, [&](int16_t pile, int16_t, int32_t face) {
+        if (d.dealt >= available || pile >= P)
+            return false;
+        lay(pile, face != 0);
+        return true;
+    });
+    if (fixed)
+        return d;
     switch (g.HomeType()) {
-    case DealPattern::DealRoundRobin: {
-        const int n = std::min<int>(g.Cards(Home), available);
-        for (int i = 0; i < n; ++i)
-            lay(i % P, open > 0 && i < g.Cards(Home) - open);
-        break;
-    }
-    case DealPattern::DealScorpion: {
-        const int n = std::min<int>(g.Cards(Home), available);
-        for (int i = 0; i < n; ++i)
-            lay(i % P, i / P < 3 && i % P < 4);
-        break;
-    }
-    case DealPattern::DealTriangle:
-    case DealPattern::DealSimon: {
-        const bool triangle = g.HomeType() == DealPattern::DealTriangle;
-        for (int row = 0; row < P; ++row)
-            for (int j = 0; j < P - row && d.dealt < available; ++j)
-                lay(triangle ? row + j : j, j != 0 && open > 0);
-        break;
-    }
-    case DealPattern::DealCone: {
-        static constexpr std::array<int, 9> sizes = {2, 3, 4, 5, 6, 5, 4, 3, 2};
-        for (int pile = 0; pile < std::min<int>(P, 9); ++pile)
-            for (int j = 0; j < sizes[size_t(pile)] && d.dealt < available; ++j)
-                lay(pile, false);
-        break;
-    }
     case DealPattern::DealRandom:
         d.random = true;
         d.dealt = available;

@@ -354,13 +354,15 @@ QString orderTitle(int32_t order)
 }
 
 // What a card placed under the rule is, against the card it goes on.
+// The rank step of a rule (down, either, up) and its suit rule, in words.
+constexpr std::array<const char*, 3> RankStep = {"one rank lower", "one rank lower or higher", "one rank higher"};
+constexpr std::array<const char*, 4> SuitRule = {"", " and of the same suit", " and of the other colour",
+                                                 ", in any suit"};
+
 QString stepPhrase(const Rule& r)
 {
-    static const std::array<const char*, 3> rank = {"one rank lower", "one rank lower or higher", "one rank higher"};
-    static const std::array<const char*, 4> suit = {"", " and of the same suit", " and of the other colour",
-                                                    ", in any suit"};
-    return QStringLiteral("%1%2").arg(QString::fromLatin1(rank[size_t(r.direction + 1)]),
-                                       QString::fromLatin1(suit[size_t(r.suit)]));
+    return QStringLiteral("%1%2").arg(QString::fromLatin1(RankStep[size_t(r.direction + 1)]),
+                                       QString::fromLatin1(SuitRule[size_t(r.suit)]));
 }
 
 QString example(const Rule& r)
@@ -410,13 +412,10 @@ QString arrangingSentence(int32_t multiOrder, int32_t order)
     if (r.kind == Rule::Any)
         return QStringLiteral("Any card of a pile can be moved together with all the cards above it, whatever "
                               "they are.");
-    static const std::array<const char*, 3> rank = {"one rank lower", "one rank lower or higher", "one rank higher"};
-    static const std::array<const char*, 4> suit = {"", " and of the same suit", " and of the other colour",
-                                                    ", in any suit"};
     const QString same = multiOrder == order ? QStringLiteral(" (the same order as for building)") : QString();
     return QStringLiteral("A card can be moved together with the cards above it when each of them is %1 than the "
                           "card below it%2%3. The top card of a pile can always be moved on its own.")
-        .arg(QString::fromLatin1(rank[size_t(r.direction + 1)]), QString::fromLatin1(suit[size_t(r.suit)]), same);
+        .arg(QString::fromLatin1(RankStep[size_t(r.direction + 1)]), QString::fromLatin1(SuitRule[size_t(r.suit)]), same);
 }
 
 QString emptyPileSentence(int16_t emptyCardNum)

@@ -37,7 +37,7 @@ constexpr SoundSwitch SoundSwitches[] = {
 
 // A slider shows 50 less the speed: its right end is speed 0. A stored speed
 // outside 0 to 50 shows at the nearer end.
-constexpr int MaxSpeed = 50;
+constexpr int MaxSpeed = MaxAnimationSpeed;
 int SliderValueOf(int16_t speed) { return std::clamp(MaxSpeed - int(speed), 0, MaxSpeed); }
 int16_t SpeedOf(const QSlider* slider) { return int16_t(MaxSpeed - slider->value()); }
 } // namespace

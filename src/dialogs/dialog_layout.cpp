@@ -12,7 +12,7 @@
 
 namespace DialogLayout {
 
-int Px(int twips) { return num::ToInt32(twips / double(TwipsPerPixel)); }
+int Px(int twips) { return TwipsToPixels(twips); }
 
 QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 

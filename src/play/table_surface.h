@@ -4,6 +4,8 @@
 // and drawn from the numbered bitmaps. The window layer installs the Qt
 // implementation; tests and benchmarks install the headless one.
 
+#include "catalogue/numeric.h"
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -35,6 +37,8 @@ constexpr int CardWidthTwips = 1065;
 constexpr int CardHeightTwips = 1440;
 constexpr int TableWidthTwips = 15480;
 constexpr int TableHeightTwips = 11205;
+// The nearest pixel to a length in twips, halves to even.
+inline int TwipsToPixels(double twips) { return num::ToInt32(twips / TwipsPerPixel); }
 
 // Where the surface sends the mouse events of a card. After a button goes down
 // on a card, that card receives every move and the release until the button

@@ -22,6 +22,9 @@ using PlayerSlot = int16_t;
 constexpr PlayerSlot FirstPlayerSlot = 1;
 constexpr PlayerSlot LastPlayerSlot = 10;
 
+// The animation speeds (CardSpeed to ReplaySpeed) that the options offer: 0 to this.
+constexpr int16_t MaxAnimationSpeed = 50;
+
 class cRegistry {
 public:
     // Stores "Mirowen.sre" as ScoreFile and creates that file, empty, in the

@@ -25,9 +25,9 @@ void SetEnabled(frmMain* w, const char* code, bool enabled)
         item->setEnabled(enabled);
 }
 
-bool IsEnabled(frmMain* w, const char* code)
+bool IsEnabled(frmMain* w, const QString& code)
 {
-    QAction* item = w->MenuItem(QString::fromLatin1(code));
+    QAction* item = w->MenuItem(code);
     return item && item->isEnabled();
 }
 
@@ -48,7 +48,7 @@ bool StartsOrEnds(const QString& code)
 
 } // namespace
 
-int16_t UsableSpeed(int16_t stored) { return std::clamp<int16_t>(stored, 0, 50); }
+int16_t UsableSpeed(int16_t stored) { return std::clamp<int16_t>(stored, 0, MaxAnimationSpeed); }
 
 void RunCommand(const QString& code)
 {
@@ -150,7 +150,6 @@ void UpdateMenus()
     const bool redo = TransLog.RedoPossible();
     SetEnabled(w, "G1", undo);
     SetEnabled(w, "G2", redo);
-    w->MenuItem(QStringLiteral("G4"))->setChecked(Registry.Autoplay() != 0);
     SetEnabled(w, "G6", undo);
     SetEnabled(w, "G7", redo);
     SetEnabled(w, "R1", redo);
@@ -163,17 +162,12 @@ void UpdateToolbar()
     frmMain* w = frmMain::Instance();
     if (!w)
         return;
-    w->ToolbarButton(3)->setEnabled(IsEnabled(w, "F4"));
-    w->ToolbarButton(7)->setEnabled(IsEnabled(w, "G1"));
-    w->ToolbarButton(8)->setEnabled(IsEnabled(w, "G2"));
+    // Every button follows the item of its command (New and Select too, which
+    // a deal disables); Statistics and Help follow items that are never off.
+    for (int i = 1; i <= 16; ++i)
+        if (QAction* button = w->ToolbarButton(i); !button->isSeparator())
+            button->setEnabled(IsEnabled(w, button->data().toString()));
     w->ToolbarButton(5)->setChecked(Registry.Autoplay() == 1);
-    w->ToolbarButton(10)->setEnabled(IsEnabled(w, "R2"));
-    w->ToolbarButton(11)->setEnabled(IsEnabled(w, "R6"));
-    w->ToolbarButton(12)->setEnabled(IsEnabled(w, "R1"));
-    w->ToolbarButton(5)->setEnabled(IsEnabled(w, "G4"));
-    // New and Select follow their items, which a deal disables.
-    w->ToolbarButton(1)->setEnabled(IsEnabled(w, "F1"));
-    w->ToolbarButton(2)->setEnabled(IsEnabled(w, "F2"));
 }
 
 void StopReplay()

@@ -38,7 +38,6 @@ constexpr double CentringCorrection = 20;
 constexpr double RestoredInnerWidth = 10095;
 constexpr double RestoredInnerHeight = 6555;
 
-int ToPixels(double twips) { return int(num::RoundHalfEven(twips / TwipsPerPixel)); }
 
 struct MenuItemDef {
     char menu;
@@ -171,7 +170,7 @@ frmMain::frmMain(QWidget* parent)
 
     // Restored, the window is centred at its design inner size.
     const int menuHeight = menuBar()->sizeHint().height();
-    const QSize inner(ToPixels(RestoredInnerWidth), ToPixels(RestoredInnerHeight));
+    const QSize inner(TwipsToPixels(RestoredInnerWidth), TwipsToPixels(RestoredInnerHeight));
     resize(inner.width(), inner.height() + menuHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
@@ -199,7 +198,7 @@ frmMain::~frmMain()
 
 frmMain* frmMain::Instance() { return g_instance; }
 
-PictureBox* frmMain::PicBack() const { return Surface ? qobject_cast<PictureBox*>(Surface->table()) : nullptr; }
+PictureBox* frmMain::PicBack() const { return Surface ? Surface->tableBox() : nullptr; }
 
 void frmMain::Load()
 {
@@ -217,7 +216,6 @@ void frmMain::Load()
 frmMain* frmMain::ShowMain()
 {
     auto* window = new frmMain;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->Load();
     window->showMaximized();
     return window;
@@ -270,7 +268,7 @@ void frmMain::buildToolbar()
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setFixedHeight(ToPixels(ToolbarHeight));
+    Toolbar1->setFixedHeight(TwipsToPixels(ToolbarHeight));
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     for (int i = 0; i < 16; ++i) {
         const ButtonDef& def = Buttons[i];
@@ -317,7 +315,7 @@ void frmMain::PlaceTable(double PicBackLeftTwips, double PicBackTopTwips)
     m_picBackTop = PicBackTopTwips;
     // PicBack's place is in the inner area of PicMain, inside its border.
     const QPoint inner = PicMain->contentsRect().topLeft();
-    Surface->table()->move(inner + QPoint(ToPixels(PicBackLeftTwips), ToPixels(PicBackTopTwips)));
+    Surface->table()->move(inner + QPoint(TwipsToPixels(PicBackLeftTwips), TwipsToPixels(PicBackTopTwips)));
 }
 
 void frmMain::SetTitle(const QString& title) { setWindowTitle(title); }
@@ -385,8 +383,8 @@ void ArrangeTable()
         const int16_t show = Registry.ShowToolbar();
         const double top = PicMainTop(show);
         w->Toolbar1->setGeometry(0, 0, w->Client->width(), w->Toolbar1->height());
-        w->PicMain->setGeometry(0, ToPixels(top), ToPixels(w->InnerWidthTwips()),
-                                std::max(0, ToPixels(PicMainHeight(w->InnerHeightTwips(), show))));
+        w->PicMain->setGeometry(0, TwipsToPixels(top), w->Client->width(),
+                                TwipsToPixels(PicMainHeight(w->InnerHeightTwips(), show)));
         mGen::PaintBackground(mFunc::GetNamedColor(Registry.ColorIndex()).Color);
     }
     const double innerWidth = double(w->PicMain->contentsRect().width()) * TwipsPerPixel;

@@ -24,6 +24,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class QToolBar;
+class cTrans;
 
 class frmMain : public QMainWindow, public WindowHooks, public CardMouseListener {
     Q_OBJECT
@@ -97,6 +98,8 @@ protected:
 
 private:
     void buildMenus();
+    // One replay tick: switches the other timer off, then one step.
+    void replayStep(QTimer* other, bool (cTrans::*step)(int16_t&));
     void buildToolbar();
 
     std::map<QString, QAction*> m_items;

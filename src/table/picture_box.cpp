@@ -32,6 +32,8 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
 
 void PictureBox::SetGradient(int32_t Color, int16_t Mode)
 {
+    if (Color != m_color || Mode != m_mode)
+        m_cache = QImage();
     m_hasGradient = true;
     m_color = Color;
     m_mode = Mode;
@@ -40,10 +42,8 @@ void PictureBox::SetGradient(int32_t Color, int16_t Mode)
 
 const QImage& PictureBox::strip(int deviceHeight)
 {
-    if (m_cache.isNull() || m_cache.height() != deviceHeight || m_cacheColor != m_color || m_cacheMode != m_mode) {
+    if (m_cache.isNull() || m_cache.height() != deviceHeight) {
         m_cache = mFunc::GradientImage(QSize(StripWidth, deviceHeight), m_color, m_mode);
-        m_cacheColor = m_color;
-        m_cacheMode = m_mode;
         ++m_builds;
     }
     return m_cache;

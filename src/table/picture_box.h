@@ -47,8 +47,6 @@ private:
     bool m_hasGradient = false;
     int32_t m_color = 0;
     int16_t m_mode = 1;
-    QImage m_cache;  // one strip, made for m_cacheColor / m_cacheMode
-    int32_t m_cacheColor = 0;
-    int16_t m_cacheMode = 1;
+    QImage m_cache;  // one strip for m_color and m_mode; emptied when they change
     int m_builds = 0;
 };

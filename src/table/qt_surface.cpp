@@ -221,7 +221,7 @@ double QtTableSurface::Top(ControlId id) const { return element(id)->top; }
 void QtTableSurface::Move(ControlId id, double left, double top)
 {
     Element* e = element(id);
-    const QPoint at(num::ToInt32(left / TwipsPerPixel), num::ToInt32(top / TwipsPerPixel));
+    const QPoint at(TwipsToPixels(left), TwipsToPixels(top));
     e->left = left;
     e->top = top;
     if (e->pos() != at)

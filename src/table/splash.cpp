@@ -79,12 +79,10 @@ frmSplash::frmSplash(std::function<void()> showMain, QWidget* parent)
 
 void frmSplash::Tick()
 {
-    if (m_handedOver)
+    if (m_TickCount > 25)
+        return;  // handed over already
+    if (++m_TickCount <= 25)
         return;
-    ++m_TickCount;
-    if (m_TickCount <= 25)
-        return;
-    m_handedOver = true;
     m_Timer1->stop();
     hide();
     if (m_showMain)

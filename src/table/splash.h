@@ -38,6 +38,5 @@ private:
     QTimer* m_Timer1 = nullptr;
     QLabel* m_lblVersion = nullptr;
     int16_t m_TickCount = 0;
-    bool m_handedOver = false;
     QPixmap m_face;
 };

@@ -37,20 +37,15 @@ void frmMain::tmrTime_Timer()
     mMoves->setText(status.Moves);
 }
 
-void frmMain::tmrForward_Timer()
+void frmMain::replayStep(QTimer* other, bool (cTrans::*step)(int16_t&))
 {
-    tmrBackward->stop();
+    other->stop();
     MenuItem(QStringLiteral("R6"))->setEnabled(true);
     int16_t speed = mView::UsableSpeed(Registry.ReplaySpeed());
-    if (!TransLog.Redo(speed))
+    if (!(TransLog.*step)(speed))
         mView::StopReplay();
 }
 
-void frmMain::tmrBackward_Timer()
-{
-    tmrForward->stop();
-    MenuItem(QStringLiteral("R6"))->setEnabled(true);
-    int16_t speed = mView::UsableSpeed(Registry.ReplaySpeed());
-    if (!TransLog.Undo(speed))
-        mView::StopReplay();
-}
+void frmMain::tmrForward_Timer() { replayStep(tmrBackward, &cTrans::Redo); }
+
+void frmMain::tmrBackward_Timer() { replayStep(tmrForward, &cTrans::Undo); }

@@ -10,8 +10,6 @@
 #include <type_traits>
 
 namespace {
-std::unique_ptr<TableControls> g_controls;
-
 // A property that equals its default is not stored, as the host does.
 void writeProperty(PropertyBag& bag, const QString& key, const QVariant& value, const QVariant& defaultValue)
 {
@@ -44,8 +42,8 @@ void sgCard::changeFaceMode(int32_t NewValue)
     const bool wasDown = m_FaceMode == 1;
     m_FaceMode = NewValue;
     // The pile store counts the face-down cards of the table's tableau piles.
-    if (m_Cell == CellKind::Home && g_controls && g_controls->PicCards.Exists(m_index)
-        && &g_controls->PicCards[m_index] == this)
+    const TableControls* table = card_controls_detail::created.get();
+    if (m_Cell == CellKind::Home && table && table->PicCards.Exists(m_index) && &table->PicCards[m_index] == this)
         CurDeal.CardTurned(m_index, m_Cell, m_Pile, m_Pos, wasDown, m_FaceMode == 1);
     RefreshCard();
 }
@@ -225,17 +223,17 @@ TableControls::TableControls()
 }
 
 namespace card_controls_detail {
-TableControls* created = nullptr;
+std::unique_ptr<TableControls> created;
 
 void ThrowNoControls() { throw std::logic_error("the table's controls have not been created"); }
 } // namespace card_controls_detail
 
 void ResetTableControls()
 {
-    card_controls_detail::created = nullptr;
-    g_controls.reset();
-    g_controls = std::make_unique<TableControls>();
-    card_controls_detail::created = g_controls.get();
+    // Emptied before the old controls go, so that Controls() throws while
+    // they are destroyed and the new ones built.
+    card_controls_detail::created.reset();
+    card_controls_detail::created = std::make_unique<TableControls>();
 }
 
 // --- card reads -------------------------------------------------------------

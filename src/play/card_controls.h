@@ -4,6 +4,7 @@
 
 #include "play/table_surface.h"
 
+#include <memory>
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
@@ -188,7 +189,7 @@ struct TableControls {
 // surface is installed, with ResetTableControls(). Controls() throws
 // std::logic_error before that.
 namespace card_controls_detail {
-extern TableControls* created;
+extern std::unique_ptr<TableControls> created;
 [[noreturn]] void ThrowNoControls();
 }
 inline TableControls& Controls()

@@ -32,18 +32,6 @@ constexpr void keepNonZero(State& s)
         s[0] = Golden;
 }
 
-constexpr State fromSeed(uint64_t seed)
-{
-    State s{};
-    uint64_t z = seed;
-    for (uint64_t& word : s) {
-        z += Golden;
-        word = mix(z);
-    }
-    keepNonZero(s);
-    return s;
-}
-
 // Every word of the state goes through a bijection keyed by the seed, so the
 // state after the re-seed depends on the seed and on the whole state before.
 constexpr State keysOf(uint64_t seed)
@@ -55,6 +43,13 @@ constexpr State keysOf(uint64_t seed)
         key = mix(z);
     }
     return keys;
+}
+
+constexpr State fromSeed(uint64_t seed)
+{
+    State s = keysOf(seed);
+    keepNonZero(s);
+    return s;
 }
 
 constexpr void mixInto(State& s, const State& keys)

@@ -6,6 +6,7 @@
 #include "deal_sequence.h"
 #include "play/goal_base.h"
 #include "play/random_source.h"
+#include "arranged_table.h"
 #include "play_fixture.h"
 #include "test_registry.h"
 
@@ -267,13 +268,10 @@ private slots:
         QFETCH(double, number);
         PlayFixture f;
         const auto table = [&f] {
-            QStringList cards;
-            for (int16_t c = 0; c < CurGame.TotalCards(); ++c) {
-                const sgCard& card = Controls().PicCards[c];
+            QStringList cards = arranged::Layout();
+            for (int16_t c = 0; c < cards.size(); ++c) {
                 const HeadlessSurface::Element& e = f.surface.At(cardId(c));
-                cards << QStringLiteral("%1:%2/%3/%4 f%5 %6.%7 (%8,%9)")
-                             .arg(c).arg(card.Cell()).arg(card.Pile()).arg(card.Pos()).arg(card.FaceMode())
-                             .arg(card.Suit()).arg(card.Num()).arg(e.left).arg(e.top);
+                cards[c] += QStringLiteral(" (%1,%2)").arg(e.left).arg(e.top);
             }
             return cards;
         };

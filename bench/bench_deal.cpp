@@ -23,14 +23,18 @@
 
 namespace {
 
-void dealOneGame(int16_t id, double number, bool autoPlay)
+// Kept out of line, so that a profiler sees one call per deal.
+[[gnu::noinline]] void dealOneGame(int16_t id, double number, bool autoPlay)
 {
     mGames::LoadGame(id);
     mGen::GameNumber = GameNumberValue(number);
     mLoad::LayOutDeal();
     if (autoPlay)
         mPlay::AutoPlay();
+    benchmark::DoNotOptimize(CurDeal.GetTop(CellKind::Stock, 0));
 }
+
+[[gnu::noinline]] void unloadGame() { mCards::UnloadTableControls(); }
 
 // Argument: the game type, 1 to 35. Each iteration deals the next game number.
 void dealGames(benchmark::State& state, bool autoPlay)
@@ -49,9 +53,8 @@ void dealGames(benchmark::State& state, bool autoPlay)
     long long logged = 0;  // moves of the automatic play: runs the deal completed
     for (auto _ : state) {
         dealOneGame(id, number, autoPlay);
-        benchmark::DoNotOptimize(CurDeal.GetTop(CellKind::Stock, 0));
         logged += TransLog.LastTrans();
-        mCards::UnloadTableControls();
+        unloadGame();
         number += 1;
     }
 

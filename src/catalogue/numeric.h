@@ -20,19 +20,20 @@ struct OverflowError : std::overflow_error {
     using std::overflow_error::overflow_error;
 };
 
-// Nearest integer, halves to even; NaN and infinities are returned unchanged.
+// Nearest integer, halves to even; NaN and infinities are returned unchanged,
+// and so is a zero, with its sign.
 inline double RoundHalfEven(double value)
 {
-    if (!std::isfinite(value))
-        return value;
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff < 0.5)
-        return lower;
-    if (diff > 0.5)
-        return lower + 1.0;
-    // Exactly half way: take the even neighbour.
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    // In the default rounding mode, adding 2^52 to a smaller magnitude leaves no
+    // bits for a fraction, and rounds it half to even; taking 2^52 away again is
+    // exact. A magnitude of 2^52 or more is whole already. No branch depends on
+    // the fraction, which is often random.
+    constexpr double whole = 0x1p52;
+    if (value > 0 && value < whole)
+        return (value + whole) - whole;
+    if (value < 0 && value > -whole)
+        return (value - whole) + whole;
+    return value;
 }
 
 // Throw an OverflowError naming the value and the width.

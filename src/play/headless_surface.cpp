@@ -25,8 +25,8 @@ bool HeadlessSurface::Exists(ControlId id) const
     return s && s->exists;
 }
 
-double HeadlessSurface::Left(ControlId id) const { return At(id).left; }
-double HeadlessSurface::Top(ControlId id) const { return At(id).top; }
+double HeadlessSurface::Left(ControlId id) const { return at(id).left; }
+double HeadlessSurface::Top(ControlId id) const { return at(id).top; }
 
 void HeadlessSurface::Move(ControlId id, double left, double top)
 {
@@ -38,7 +38,7 @@ void HeadlessSurface::Move(ControlId id, double left, double top)
 
 void HeadlessSurface::BringToFront(ControlId id) { at(id).z = m_nextZ++; }
 void HeadlessSurface::SetVisible(ControlId id, bool visible) { at(id).visible = visible; }
-bool HeadlessSurface::IsVisible(ControlId id) const { return At(id).visible; }
+bool HeadlessSurface::IsVisible(ControlId id) const { return at(id).visible; }
 
 void HeadlessSurface::CreateElement(ControlArray array, int16_t index)
 {

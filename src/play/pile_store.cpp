@@ -106,10 +106,10 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
     if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
         TransLog.SaveTrans(PicID, DCell, DPile, DPos, mCards, tMod);
 
-    PlaceCard(PicID, DCell, DPile, DPos, tMod, Speed, DFace);
+    PlaceCard(card, DCell, DPile, DPos, tMod, Speed, DFace);
     for (int16_t i = 1; i <= mCards; ++i) {
         const int16_t follower = GetPicID(Cell, Pile, num::Narrow16(Pos + i));
-        PlaceCard(follower, DCell, DPile, num::Narrow16(DPos + i), tMod, 0, DFace);
+        PlaceCard(Controls().PicCards[follower], DCell, DPile, num::Narrow16(DPos + i), tMod, 0, DFace);
     }
 
     setTop(Cell, Pile, num::Narrow16(Pos - 1));
@@ -123,14 +123,14 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
         mGen::CheckWin();
 }
 
-void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,
+void cArray::PlaceCard(sgCard& card, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,
                        int32_t DFace)
 {
     // The slot's position is taken before the store changes.
     const SlotPoint at = CurGame.GetCordXY(DCell, DPile, DPos);
     const double X = at.X;
     const double Y = at.Y;
-    const ControlId id{ControlArray::Cards, PicID};
+    const ControlId id = card.Id();
     TableSurface& surface = Surface();
 
     surface.BringToFront(id);
@@ -146,12 +146,11 @@ void cArray::PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos
     surface.Move(id, X, Y);
     surface.RepaintTable();
 
-    sgCard& card = Controls().PicCards[PicID];
     card.SetFaceMode(DFace != 0 ? 1 : 0);
     if (tMod != MoveMode::MoveDeal)
         setCard(card.Cell(), card.Pile(), card.Pos(), -1);
     card.SetLoc(DCell, DPile, DPos);
-    setCard(DCell, DPile, DPos, PicID);
+    setCard(DCell, DPile, DPos, id.index);
 
     if (tMod == MoveMode::MoveDeal)
         surface.ProcessEvents();

@@ -20,6 +20,8 @@ constexpr int32_t MoveDeal = 5;
 constexpr int16_t PileKinds = 5;   // Cell 0 to 4
 constexpr int16_t PilesPerKind = 21; // Pile 0 to 20
 
+class sgCard;
+
 class cArray {
 public:
     int16_t GetTop(int16_t Cell, int16_t Pile = 0) const;
@@ -62,7 +64,7 @@ public:
     void CardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, bool wasDown, bool isDown);
 
 private:
-    void PlaceCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,
+    void PlaceCard(sgCard& card, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,
                    int32_t DFace);
     static size_t pileIndex(int16_t Cell, int16_t Pile);  // throws std::out_of_range outside the grid
     size_t slotIndex(int16_t Cell, int16_t Pile, int16_t Pos) const;

@@ -87,7 +87,6 @@ State g_state = fromSeed(0);
 
 } // namespace
 
-double ToUnit(uint64_t bits) { return double(bits >> 11) * 0x1.0p-53; }
 
 double Sequence::Draw() { return ToUnit(next(m_state)); }
 
@@ -114,6 +113,16 @@ Seed::Seed(double seed)
 void Reseed(const Seed& seed) { mixInto(g_state, seed.m_keys); }
 
 void Reseed(double seed) { Reseed(Seed(seed)); }
+void ReseededDraws(const Seed& seed, std::span<double> draws)
+{
+    // The state stays in registers from one draw to the next.
+    State s = g_state;
+    for (double& d : draws) {
+        mixInto(s, seed.m_keys);
+        d = ToUnit(next(s));
+    }
+    g_state = s;
+}
 
 void ReseedFromClock()
 {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace mRandom {
 
@@ -46,15 +47,26 @@ public:
 
 private:
     friend void Reseed(const Seed& seed);
+    friend void ReseededDraws(const Seed& seed, std::span<double> draws);
+
+// Fills `draws` with what Reseed(seed) then Draw() give, again and again: the
+// draws of the shuffle, one for each card. The shared source ends where the
+// last Draw() would leave it.
+void ReseededDraws(const Seed& seed, std::span<double> draws);
     std::array<uint64_t, 4> m_keys;
 };
 void Reseed(const Seed& seed);
+
+// Fills `draws` with what Reseed(seed) then Draw() give, again and again: the
+// draws of the shuffle, one for each card. The shared source ends where the
+// last Draw() would leave it.
+void ReseededDraws(const Seed& seed, std::span<double> draws);
 
 // Mixes a reading of the high-resolution clock into the current state.
 void ReseedFromClock();
 
 // The draw made from 64 generator bits: the top 53 bits times 2^-53. The
 // largest result, for all bits set, is 1 - 2^-53.
-double ToUnit(uint64_t bits);
+inline double ToUnit(uint64_t bits) { return double(bits >> 11) * 0x1.0p-53; }
 
 } // namespace mRandom

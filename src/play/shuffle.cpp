@@ -54,14 +54,14 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
         work[size_t(j)] = j;
 
     (void)mRandom::Reset(-10);
-    const mRandom::Seed seed(GameNo.Value());
+    // Every card's draw follows a re-seed from the game number.
+    std::vector<double> draws(static_cast<size_t>(n));
+    mRandom::ReseededDraws(mRandom::Seed(GameNo.Value()), draws);
     int16_t i = n;
     for (int16_t j = 0; j < n; ++j) {
-        mRandom::Reseed(seed);
         --i;
-        const double r = mRandom::Draw();
         // 0 <= r < 1, so 0 <= k <= i.
-        const int16_t k = num::ToInt16(r * i);
+        const int16_t k = num::ToInt16(draws[size_t(j)] * i);
         RandomValues[size_t(j)] = work[size_t(k)];
         work[size_t(k)] = work[size_t(i)];
     }

@@ -2,6 +2,9 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 class TestNumeric : public QObject {
     Q_OBJECT
@@ -28,6 +31,28 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, expected);
         QCOMPARE(num::RoundHalfEven(value), expected);
+    }
+
+    // The library's rounding in the default mode is round half to even: the
+    // two agree everywhere. A zero result is negative only for a negative zero.
+    void roundHalfEvenMatchesTheLibrary()
+    {
+        std::vector<double> values = {0.0, -0.0, 0.3, -0.3, 0.5, -0.5, 0x1p52, -0x1p52, 0x1p52 - 0.5,
+                                      -(0x1p52 - 0.5), 0x1p52 - 1.5, 0x1p53 + 2, 1e300, -1e300,
+                                      std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::infinity()};
+        uint64_t bits = 0x9E3779B97F4A7C15u;
+        for (int i = 0; i < 20000; ++i) {
+            bits = bits * 6364136223846793005u + 1442695040888963407u;
+            values.push_back(double(int64_t(bits >> 20) - (int64_t(1) << 43)) / double(1 << (i % 12)));
+        }
+        for (double v : values) {
+            const double expected = std::nearbyint(v);
+            const double got = num::RoundHalfEven(v);
+            const bool sign = got == 0 ? std::signbit(v) && v == 0 : std::signbit(expected);
+            QVERIFY2(got == expected && std::signbit(got) == sign, qPrintable(QString::number(v, 'g', 17)));
+        }
+        QVERIFY(std::isnan(num::RoundHalfEven(std::nan(""))));
     }
 
     void narrowing_data()

@@ -169,6 +169,7 @@ void ControlArrayOf<Control>::Load(int16_t index)
         if (m_elements.size() <= size_t(index))
             m_elements.resize(size_t(index) + 1);
         m_elements[size_t(index)].emplace(make(index));
+        ++m_count;
     } catch (...) {
         // Keep the surface and the array in step.
         Surface().DestroyElement(m_kind, index);
@@ -184,18 +185,15 @@ void ControlArrayOf<Control>::Unload(int16_t index)
     if (!Exists(index))
         throw std::out_of_range("no control element " + std::to_string(index));
     Surface().DestroyElement(m_kind, index);
+    // The empty place stays, ready for the next load of this index.
     m_elements[size_t(index)].reset();
-    while (m_elements.size() > 1 && !m_elements.back().has_value())
-        m_elements.pop_back();
+    --m_count;
 }
 
 template <typename Control>
 int16_t ControlArrayOf<Control>::Count() const
 {
-    int16_t n = 0;
-    for (const auto& e : m_elements)
-        n += e.has_value() ? 1 : 0;
-    return n;
+    return m_count;
 }
 
 template class ControlArrayOf<sgCard>;

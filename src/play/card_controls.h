@@ -147,6 +147,7 @@ private:
     ControlArray m_kind;
     typename Control::Design m_design;  // read once from the design's bag
     std::vector<std::optional<Control>> m_elements;
+    int16_t m_count = 1;  // element 0 and the loaded ones
 };
 
 [[noreturn]] void ThrowNoControl(int16_t index);

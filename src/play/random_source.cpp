@@ -87,7 +87,6 @@ State g_state = fromSeed(0);
 
 } // namespace
 
-
 double Sequence::Draw() { return ToUnit(next(m_state)); }
 
 Sequence Current()
@@ -113,6 +112,7 @@ Seed::Seed(double seed)
 void Reseed(const Seed& seed) { mixInto(g_state, seed.m_keys); }
 
 void Reseed(double seed) { Reseed(Seed(seed)); }
+
 void ReseededDraws(const Seed& seed, std::span<double> draws)
 {
     // The state stays in registers from one draw to the next.

@@ -48,11 +48,6 @@ public:
 private:
     friend void Reseed(const Seed& seed);
     friend void ReseededDraws(const Seed& seed, std::span<double> draws);
-
-// Fills `draws` with what Reseed(seed) then Draw() give, again and again: the
-// draws of the shuffle, one for each card. The shared source ends where the
-// last Draw() would leave it.
-void ReseededDraws(const Seed& seed, std::span<double> draws);
     std::array<uint64_t, 4> m_keys;
 };
 void Reseed(const Seed& seed);

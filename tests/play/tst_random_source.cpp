@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 // A draw as the whole number of 2^-53 steps it holds; exact for every draw.
@@ -114,6 +115,36 @@ private slots:
             seen.insert(steps(mRandom::Draw()));
         }
         QCOMPARE(seen.size(), 104);
+    }
+
+    // The shuffle's batch gives the draws of a re-seed and a draw each, and
+    // leaves the shared source where they leave it.
+    void batchOfReseededDrawsMatchesOneByOne()
+    {
+        for (double number : {0.0, 12.0, 999999999999999.0}) {
+            mRandom::Reset(-10);
+            QList<uint64_t> expected;
+            for (int i = 0; i < 104; ++i) {
+                mRandom::Reseed(number);
+                expected.append(steps(mRandom::Draw()));
+            }
+            const uint64_t nextExpected = steps(mRandom::Draw());
+
+            mRandom::Reset(-10);
+            std::vector<double> draws(104);
+            mRandom::ReseededDraws(mRandom::Seed(number), draws);
+            QList<uint64_t> got;
+            for (double d : draws)
+                got.append(steps(d));
+            QCOMPARE(got, expected);
+            QCOMPARE(steps(mRandom::Draw()), nextExpected);
+        }
+        // No draws: the source stays as it was.
+        mRandom::Reset(-10);
+        const mRandom::Sequence before = mRandom::Current();
+        mRandom::ReseededDraws(mRandom::Seed(12), {});
+        mRandom::Sequence copy = before;
+        QCOMPARE(steps(mRandom::Draw()), steps(copy.Draw()));
     }
 
     void reseedDependsOnTheNumber()

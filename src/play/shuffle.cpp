@@ -60,7 +60,7 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
     int16_t i = n;
     for (int16_t j = 0; j < n; ++j) {
         --i;
-        // 0 <= r < 1, so 0 <= k <= i.
+        // 0 <= draw < 1, so 0 <= k <= i.
         const int16_t k = num::ToInt16(draws[size_t(j)] * i);
         RandomValues[size_t(j)] = work[size_t(k)];
         work[size_t(k)] = work[size_t(i)];

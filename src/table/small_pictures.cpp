@@ -141,6 +141,8 @@ QPainterPath Club()
 
 enum class Suit { Hearts, Spades, Diamonds, Clubs };
 
+QColor SuitColour(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds ? SuitRed : SuitBlack; }
+
 void DrawSuit(QPainter& p, Suit suit, const QRectF& box)
 {
     static const QPainterPath units[] = {Heart(), Spade(), Diamond(), Club()};
@@ -148,7 +150,7 @@ void DrawSuit(QPainter& p, Suit suit, const QRectF& box)
     t.translate(box.left(), box.top());
     t.scale(box.width(), box.height());
     p.setPen(Qt::NoPen);
-    p.setBrush(suit == Suit::Hearts || suit == Suit::Diamonds ? SuitRed : SuitBlack);
+    p.setBrush(SuitColour(suit));
     p.drawPath(t.map(units[int(suit)]));
 }
 
@@ -636,8 +638,7 @@ void DrawCardFan(QPainter& p, const QRectF& box)
         p.rotate(-32 + 16 * i);
         p.translate(-card.width() / 2, -card.height());
         DrawCardBlank(p, card, line);
-        const bool red = face.suit == Suit::Hearts || face.suit == Suit::Diamonds;
-        p.setPen(red ? SuitRed : SuitBlack);
+        p.setPen(SuitColour(face.suit));
         const QRectF corner(card.width() * 0.04, card.height() * 0.03, card.width() * 0.3, card.height() * 0.16);
         p.drawText(corner, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(face.rank));
         const qreal small = card.width() * 0.17;

@@ -157,6 +157,23 @@ QPointer<PictureBox> g_picBack;
 
 constexpr int BandCount = 256;
 
+// The colour of band i (0 to 255) of the gradient from Color (Mode 1: to black).
+int32_t GradientBandColor(int32_t Color, int16_t Mode, int i)
+{
+    const int32_t end = Mode == 1 ? 0 : Color;
+    std::array<int, 3> channel{};
+    for (int16_t k = 1; k <= 3; ++k) {
+        const int16_t start = mFunc::GetColorPart(Color, k);
+        const auto distance = int16_t(mFunc::GetColorPart(end, k) - start);
+        const double step = double(distance) / 255.0;
+        double value = double(start) + double(i) * step;
+        if (value < 0)
+            value = 0;
+        channel[size_t(k - 1)] = int(num::RoundHalfEven(value));
+    }
+    return RGBValue(channel[0], channel[1], channel[2]);
+}
+
 } // namespace
 
 namespace mFunc {
@@ -181,22 +198,6 @@ int16_t GetColorPart(int32_t Color, int16_t Part)
     if (Part < 1 || Part > 3 || Color < 0 || Color > 0xFFFFFF)
         return -1;
     return int16_t((Color >> (8 * (Part - 1))) & 255);
-}
-
-int32_t GradientBandColor(int32_t Color, int16_t Mode, int i)
-{
-    const int32_t end = Mode == 1 ? 0 : Color;
-    std::array<int, 3> channel{};
-    for (int16_t k = 1; k <= 3; ++k) {
-        const int16_t start = GetColorPart(Color, k);
-        const auto distance = int16_t(GetColorPart(end, k) - start);
-        const double step = double(distance) / 255.0;
-        double value = double(start) + double(i) * step;
-        if (value < 0)
-            value = 0;
-        channel[size_t(k - 1)] = int(num::RoundHalfEven(value));
-    }
-    return RGBValue(channel[0], channel[1], channel[2]);
 }
 
 QImage GradientImage(const QSize& pixelSize, int32_t Color, int16_t Mode)

@@ -30,8 +30,6 @@ void SetNamedColor(const QString& Name, int32_t Color);
 // Red (Part 1), green (2) or blue (3) of Color; -1 for another Part or a
 // Color outside 0 to 0xFFFFFF.
 int16_t GetColorPart(int32_t Color, int16_t Part);
-// The colour of band i (0 to 255) of the gradient from Color (Mode 1: to black).
-int32_t GradientBandColor(int32_t Color, int16_t Mode, int i);
 // The 256 bands painted over an image of pixelSize device pixels.
 QImage GradientImage(const QSize& pixelSize, int32_t Color, int16_t Mode);
 // Gives Target the gradient as its persistent background and raises it

@@ -31,15 +31,10 @@ protected:
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tavrenne"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setFixedSize(Px(6900), Px(4320));
-    setSizeGripEnabled(false);
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("About Tavrenne"), 6900, 4320);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);

@@ -5,7 +5,6 @@
 #include "play/game_flow.h"
 #include "play/shuffle.h"
 #include "records/settings_store.h"
-#include "table/small_pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-using DialogLayout::Px;
 using DialogLayout::PxRect;
 
 namespace {
@@ -24,19 +22,13 @@ constexpr double UpperBound = 999999999999999.0;
 
 } // namespace
 
-frmChooseGame::frmChooseGame(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+frmChooseGame::frmChooseGame(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmChooseGame"));
-    setWindowTitle(QStringLiteral("Select a Game Number"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setFixedSize(Px(4380), Px(2505));
-    setSizeGripEnabled(false);
-    QFont small = font();
-    small.setFamilies({QStringLiteral("Tahoma"), small.family()});
-    small.setPointSizeF(8.25);
-    setFont(small);
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("Select a Game Number"), 4380, 2505, 8.25);
+    QFont tahoma = font();
+    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
+    setFont(tahoma);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -1,6 +1,5 @@
 #include "dialogs/dialog_layout.h"
 
-#include "catalogue/numeric.h"
 #include "play/table_surface.h"
 #include "table/small_pictures.h"
 
@@ -16,15 +15,18 @@ int Px(int twips) { return TwipsToPixels(twips); }
 
 QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
-void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips, qreal pointSize)
+void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips,
+                      std::optional<qreal> pointSize)
 {
     dialog->setWindowTitle(caption);
     dialog->setWindowIcon(SmallPictures::ProgramIcon());
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font = dialog->font();
-    font.setPointSizeF(pointSize);
-    dialog->setFont(font);
+    if (pointSize) {
+        QFont font = dialog->font();
+        font.setPointSizeF(*pointSize);
+        dialog->setFont(font);
+    }
     dialog->setFixedSize(Px(widthTwips), Px(heightTwips));
     dialog->setSizeGripEnabled(false);
 }

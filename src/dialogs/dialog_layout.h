@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QDialog;
 class QTabWidget;
 class QWidget;
@@ -13,9 +15,10 @@ namespace DialogLayout {
 int Px(int twips);
 QRect PxRect(int left, int top, int width, int height);
 // A fixed-size dialog with a close button and no minimise or maximise
-// button: its caption, the program's icon, its inner size in twips, and the
-// font size its twip layout is made for, whatever the desktop's.
-void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips, qreal pointSize);
+// button: its caption, the program's icon, its inner size in twips, and, when
+// given, the font size its twip layout is made for, whatever the desktop's.
+void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips,
+                      std::optional<qreal> pointSize = std::nullopt);
 // Centres a dialog on its owner's screen (the primary screen without one).
 void CentreOnScreen(QWidget* dialog, QWidget* owner);
 // Where the pages of a tab control start inside it, below its tab row; right

@@ -1,6 +1,5 @@
 #include "dialogs/finish_game_dialog.h"
 
-#include "catalogue/catalogue.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
@@ -12,7 +11,6 @@
 #include "records/settings_store.h"
 #include "table/small_pictures.h"
 
-#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>

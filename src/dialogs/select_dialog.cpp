@@ -23,7 +23,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <optional>
 
 using DialogLayout::Px;
 using DialogLayout::PxRect;
@@ -116,19 +115,11 @@ void PreviewPicture::paintEvent(QPaintEvent*)
 
 // --- frmSelect ----------------------------------------------------------------
 
-frmSelect::frmSelect(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowTitle(QStringLiteral("Select a Game"));
-    setWindowIcon(SmallPictures::ProgramIcon());
-    setFixedSize(Px(8205), Px(5670));
-    setSizeGripEnabled(false);
     // The designed size of the dialog's texts.
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    DialogLayout::SetUpFixedDialog(this, QStringLiteral("Select a Game"), 8205, 5670, 8.25);
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -181,11 +172,11 @@ frmSelect::frmSelect(QWidget* owner)
     const std::array<std::pair<QLabel*, QLabel*>, 3> lines{
         {{Label1, lblDeck}, {Label2, lblHomeOrder}, {Label3, lblGoalOrder}}};
     const int valueLefts[3] = {1130, 2350, 2600};
+    const int pictureWidth = SmallPictures::Pixmap(SmallPictures::Id::Arrow, 1).width();
     for (size_t i = 0; i < lines.size(); ++i) {
         // Each line is centred on its arrow and starts past the arrow's
         // picture where that is wider than the designed gap.
         const QRect arrow = Image1[i]->geometry();
-        const int pictureWidth = SmallPictures::Pixmap(SmallPictures::Id::Arrow, 1).width();
         const int left = std::max(Px(480), arrow.left() + pictureWidth + 4);
         QLabel* caption = lines[i].first;
         const int height = caption->sizeHint().height();
@@ -333,15 +324,26 @@ void frmSelect::cmdCancel_Click() { reject(); }
 
 // --- entry points -------------------------------------------------------------
 
+namespace {
+
+// It exists once: asked for while it is open, the open one is brought forward.
+bool RaiseOpen()
+{
+    if (!g_open)
+        return false;
+    g_open->raise();
+    g_open->activateWindow();
+    return true;
+}
+
+} // namespace
+
 namespace Dialogs {
 
 void OpenSelectModeless(QWidget* owner)
 {
-    if (g_open) {
-        g_open->raise();
-        g_open->activateWindow();
+    if (RaiseOpen())
         return;
-    }
     auto* dialog = new frmSelect(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     g_open = dialog;
@@ -350,12 +352,9 @@ void OpenSelectModeless(QWidget* owner)
 
 void OpenSelectModal(QWidget* owner)
 {
-    // It exists once: the start-up dialog still open is brought forward.
-    if (g_open) {
-        g_open->raise();
-        g_open->activateWindow();
+    // The start-up dialog still open is brought forward.
+    if (RaiseOpen())
         return;
-    }
     QPointer<frmSelect> dialog = new frmSelect(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     g_open = dialog.data();

@@ -84,9 +84,6 @@ public:
     void cmdRules_Click();
     void cmdCancel_Click();
 
-    // The type opened on: the last one played, or type 1 for a stored id
-    // that names no type.
-
 private:
     void widenForNames();
     void placeValue(QLabel* caption, QLabel* value, int designLeft);

@@ -7,7 +7,6 @@
 #include "play/deal.h"
 #include "play/drag_drop.h"
 #include "play/shuffle.h"
-#include "table/help_window.h"
 
 #include <QStringList>
 

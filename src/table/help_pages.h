@@ -1,6 +1,6 @@
 #pragma once
 // The pages of the rules help, written from the game definitions, and the
-// addresses that link them. mHelp::PageHtml (help_window.h) gives a page.
+// addresses that link them.
 
 #include <QString>
 #include <QUrl>
@@ -18,4 +18,6 @@ int16_t TopicOfUrl(const QUrl& url);
 bool IsTopic(int16_t topic);
 // The style sheet that every page is shown with.
 QString PageStyleSheet();
+// The HTML of a page: 0 the contents, 1 to 35 the rules of that game type.
+QString PageHtml(int16_t topic);
 } // namespace mHelp

@@ -3,7 +3,6 @@
 // definitions, a contents page and one rules page per game type (its topic is
 // the GameID). One help window exists at a time; asking again raises it.
 
-#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -19,6 +18,4 @@ QWidget* HelpWindow();
 // The topic the open window shows: 0 for the contents, else the GameID;
 // -1 without a window.
 int16_t CurrentTopic();
-// The HTML of a page: 0 the contents, 1 to 35 the rules of that game type.
-QString PageHtml(int16_t topic);
 } // namespace mHelp

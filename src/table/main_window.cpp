@@ -25,7 +25,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -3,8 +3,6 @@
 // slot 1 "Player 1" current, and window hooks that keep every title and
 // count the game-won dialogs, for the tests of the game-starting dialogs.
 
-#include "catalogue/games.h"
-#include "play/card_controls.h"
 #include "play/game_flow.h"
 #include "play/window_hooks.h"
 #include "play_fixture.h"
@@ -56,18 +54,6 @@ struct DialogFixture {
     SettingsSandbox sandbox;
     TitleHooks hooks;
 };
-
-// Slot, face and value of every card of the deal on the table.
-inline QStringList DealLayout()
-{
-    QStringList cards;
-    for (int16_t id = 0; id < CurGame.TotalCards(); ++id) {
-        const sgCard& c = Controls().PicCards[id];
-        cards << QStringLiteral("%1: %2/%3/%4 face %5 suit %6 num %7")
-                     .arg(id).arg(c.Cell()).arg(c.Pile()).arg(c.Pos()).arg(c.FaceMode()).arg(c.Suit()).arg(c.Num());
-    }
-    return cards;
-}
 
 // Runs `act` on the next modal dialog as soon as it is open; `act` must
 // close it. The timer lives with the object, so a dialog that never opens

@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 
+#include "arranged_table.h"
 #include "dialogs/choose_game_dialog.h"
 #include "dialogs/dialogs.h"
 #include "player_counts.h"
@@ -160,7 +161,7 @@ private slots:
     {
         DialogFixture f;
         mGen::StartGame(SeeSawSpider, GameNumberValue(12.0));
-        const QStringList drawn = DealLayout();
+        const QStringList drawn = arranged::Layout();
         mGen::EndGame(0);
 
         Registry.SetLastGameID(SeeSawSpider);
@@ -168,7 +169,7 @@ private slots:
         ShowAndWait(dialog);
         dialog.Text1->setText(QStringLiteral("0012"));
         QVERIFY(!PressSelect(dialog).shown);
-        QCOMPARE(DealLayout(), drawn);
+        QCOMPARE(arranged::Layout(), drawn);
         QCOMPARE(mGen::GameNumber.Text(), QStringLiteral("0012"));
     }
 
@@ -190,7 +191,7 @@ private slots:
         QFETCH(bool, starts);
         DialogFixture f;
         mGen::StartGame(Spider, GameNumberValue(5.0));
-        const QStringList deal = DealLayout();
+        const QStringList deal = arranged::Layout();
 
         bool opened = false;
         OnModal act([&](QWidget* modal) {
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(mGen::GameNumber.Text(), starts ? QStringLiteral("777") : QStringLiteral("5"));
         QCOMPARE(f.hooks.titles.size(), starts ? 2 : 1);
         if (!starts)
-            QCOMPARE(DealLayout(), deal);
+            QCOMPARE(arranged::Layout(), deal);
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<frmChooseGame*>(w));
     }

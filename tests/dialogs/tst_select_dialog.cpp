@@ -1,6 +1,7 @@
 #include "dialog_fixture.h"
 
 #include "../catalogue/definition_text.h"
+#include "arranged_table.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/choose_game_dialog.h"
 #include "dialogs/dialogs.h"
@@ -269,7 +270,7 @@ private slots:
         const QString definition = definitionText(CurGame);
         const int16_t goalBase = mLoad::GoalBaseNum;
         const int16_t total = CurGame.TotalCards();
-        const QStringList deal = DealLayout();
+        const QStringList deal = arranged::Layout();
         const Counts before = countsOf(1);
 
         frmSelect* dialog = OpenShown();
@@ -289,7 +290,7 @@ private slots:
 
         QCOMPARE(definitionText(CurGame), definition);
         QCOMPARE(mLoad::GoalBaseNum, goalBase);
-        QCOMPARE(DealLayout(), deal);
+        QCOMPARE(arranged::Layout(), deal);
         QCOMPARE(mGen::GameInProgress, int16_t(-1));
         QCOMPARE(Registry.LastGameID(), int16_t(running));
         QCOMPARE(countsOf(1), before);
@@ -454,7 +455,7 @@ private slots:
         QFETCH(QString, command);
         DialogFixture f;
         mGen::StartGame(SeeSawSpider, GameNumberValue(77.0));
-        const QStringList alone = DealLayout();
+        const QStringList alone = arranged::Layout();
         mGen::EndGame(0);
         const Counts before = countsOf(1);
 
@@ -480,7 +481,7 @@ private slots:
 
         QVERIFY(pumps > 10);
         QVERIFY(!refuse.ran());
-        QCOMPARE(DealLayout(), alone);
+        QCOMPARE(arranged::Layout(), alone);
         QCOMPARE(CurGame.Name(), QStringLiteral("See-Saw Spider"));
         QCOMPARE(mGen::GameNumber.Text(), QStringLiteral("77"));
         QCOMPARE(countsOf(1), before);

@@ -104,21 +104,16 @@ double Reset(double seed)
     return Draw();
 }
 
-Seed::Seed(double seed)
-    : m_keys(keysOf(seedBits(seed)))
+void Reseed(double seed) { mixInto(g_state, keysOf(seedBits(seed))); }
+
+void ReseededDraws(double seed, std::span<double> draws)
 {
-}
-
-void Reseed(const Seed& seed) { mixInto(g_state, seed.m_keys); }
-
-void Reseed(double seed) { Reseed(Seed(seed)); }
-
-void ReseededDraws(const Seed& seed, std::span<double> draws)
-{
-    // The state stays in registers from one draw to the next.
+    // The keys are made once; the state stays in registers from one draw to
+    // the next.
+    const State keys = keysOf(seedBits(seed));
     State s = g_state;
     for (double& d : draws) {
-        mixInto(s, seed.m_keys);
+        mixInto(s, keys);
         d = ToUnit(next(s));
     }
     g_state = s;

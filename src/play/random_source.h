@@ -40,22 +40,10 @@ double Reset(double seed);
 // that each follow a re-seed from the same number still differ.
 void Reseed(double seed);
 
-// A number prepared once for many re-seeds from it, as the shuffle does.
-class Seed {
-public:
-    explicit Seed(double seed);
-
-private:
-    friend void Reseed(const Seed& seed);
-    friend void ReseededDraws(const Seed& seed, std::span<double> draws);
-    std::array<uint64_t, 4> m_keys;
-};
-void Reseed(const Seed& seed);
-
 // Fills `draws` with what Reseed(seed) then Draw() give, again and again: the
 // draws of the shuffle, one for each card. The shared source ends where the
 // last Draw() would leave it.
-void ReseededDraws(const Seed& seed, std::span<double> draws);
+void ReseededDraws(double seed, std::span<double> draws);
 
 // Mixes a reading of the high-resolution clock into the current state.
 void ReseedFromClock();

@@ -56,7 +56,7 @@ void cArray::RandomInit(const GameNumberValue& GameNo)
     (void)mRandom::Reset(-10);
     // Every card's draw follows a re-seed from the game number.
     std::vector<double> draws(static_cast<size_t>(n));
-    mRandom::ReseededDraws(mRandom::Seed(GameNo.Value()), draws);
+    mRandom::ReseededDraws(GameNo.Value(), draws);
     int16_t i = n;
     for (int16_t j = 0; j < n; ++j) {
         --i;

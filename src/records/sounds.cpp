@@ -10,21 +10,11 @@
 
 namespace {
 
-struct Buffer {
-    const char* resource;
-    QByteArray wave;
-};
-
-// StartWave, CardUpWave, CardDownWave, AutoPlayWave, UndoWave, WinWave.
-std::array<Buffer, mSound::Resources.size()>& Buffers()
+// The WAVE images read, in the order of mSound::Resources.
+std::array<QByteArray, mSound::Resources.size()>& Waves()
 {
-    static std::array<Buffer, mSound::Resources.size()> buffers = [] {
-        std::array<Buffer, mSound::Resources.size()> b{};
-        for (size_t i = 0; i < mSound::Resources.size(); ++i)
-            b[i].resource = mSound::Resources[i];
-        return b;
-    }();
-    return buffers;
+    static std::array<QByteArray, mSound::Resources.size()> waves;
+    return waves;
 }
 
 struct Name {
@@ -70,12 +60,13 @@ QString ResourcePath(const QString& resource) { return QStringLiteral(":/sounds/
 
 void LoadSounds()
 {
-    for (Buffer& buffer : Buffers()) {
-        if (!buffer.wave.isEmpty())
+    for (size_t i = 0; i < Resources.size(); ++i) {
+        QByteArray& wave = Waves()[i];
+        if (!wave.isEmpty())
             continue;
-        QFile file(ResourcePath(QLatin1String(buffer.resource)));
+        QFile file(ResourcePath(QLatin1String(Resources[i])));
         if (file.open(QIODevice::ReadOnly))
-            buffer.wave = file.readAll();
+            wave = file.readAll();
     }
     SetSoundRequestHandler(&Play);
 }
@@ -94,9 +85,9 @@ QString BufferFor(const QString& SoundName)
 
 QByteArray Wave(const QString& resource)
 {
-    for (const Buffer& buffer : Buffers())
-        if (resource == QLatin1String(buffer.resource))
-            return buffer.wave;
+    for (size_t i = 0; i < Resources.size(); ++i)
+        if (resource == QLatin1String(Resources[i]))
+            return Waves()[i];
     return {};
 }
 

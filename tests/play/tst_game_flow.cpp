@@ -87,7 +87,6 @@ struct Flow {
 
 Counts record(PlayerSlot s = 1) { return countsOf(s); }
 
-
 constexpr ControlArray Arrays[] = {ControlArray::Cards, ControlArray::Home, ControlArray::Right,
                                    ControlArray::Res,   ControlArray::Waste, ControlArray::Stop};
 
@@ -140,7 +139,6 @@ std::optional<DealtRun> findDealtRun()
     }
     return std::nullopt;
 }
-
 
 } // namespace
 

@@ -132,7 +132,7 @@ private slots:
 
             mRandom::Reset(-10);
             std::vector<double> draws(104);
-            mRandom::ReseededDraws(mRandom::Seed(number), draws);
+            mRandom::ReseededDraws(number, draws);
             QList<uint64_t> got;
             for (double d : draws)
                 got.append(steps(d));
@@ -142,7 +142,7 @@ private slots:
         // No draws: the source stays as it was.
         mRandom::Reset(-10);
         const mRandom::Sequence before = mRandom::Current();
-        mRandom::ReseededDraws(mRandom::Seed(12), {});
+        mRandom::ReseededDraws(12, {});
         mRandom::Sequence copy = before;
         QCOMPARE(steps(mRandom::Draw()), steps(copy.Draw()));
     }

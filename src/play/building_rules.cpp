@@ -11,22 +11,10 @@ int16_t WrapFlag(int16_t ak) { return ak != 0 ? True16 : False16; }
 
 bool CanBuild(int16_t BasePicID, int16_t PlacedPicID, int32_t Order, int16_t AKFlag)
 {
-    int32_t Direction = 0;
-    int32_t SuitRule = 0;
-    switch (Order) {
-    case BuildOrder::DownSameSuit: Direction = -1; SuitRule = 1; break;
-    case BuildOrder::UpSameSuit: Direction = 1; SuitRule = 1; break;
-    case BuildOrder::UpDownSameSuit: Direction = 0; SuitRule = 1; break;
-    case BuildOrder::DownAlternateColor: Direction = -1; SuitRule = 2; break;
-    case BuildOrder::UpAlternateColor: Direction = 1; SuitRule = 2; break;
-    case BuildOrder::UpDownAlternateColor: Direction = 0; SuitRule = 2; break;
-    case BuildOrder::DownRegardlessOfSuit: Direction = -1; SuitRule = 3; break;
-    case BuildOrder::UpRegardlessOfSuit: Direction = 1; SuitRule = 3; break;
-    case BuildOrder::UpDownRegardlessOfSuit: Direction = 0; SuitRule = 3; break;
-    case BuildOrder::AnyCard: return true;
-    default: return false;
-    }
-    return FitsRankSuit(BasePicID, PlacedPicID, Direction, SuitRule, AKFlag);
+    const OrderRule rule = RuleOf(Order);
+    if (rule.kind != OrderRule::Step)
+        return rule.kind == OrderRule::Any;
+    return FitsRankSuit(BasePicID, PlacedPicID, rule.direction, rule.suit, AKFlag);
 }
 
 bool FitsRankSuit(int16_t BasePicID, int16_t PlacedPicID, int32_t Direction, int32_t SuitRule, int16_t AKFlag)

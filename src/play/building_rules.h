@@ -26,6 +26,30 @@ namespace mFunc {
 // non-zero value, else 0. Only -1 switches the wrap on.
 int16_t WrapFlag(int16_t ak);
 
+// What a building order asks of a card placed on another: nothing may be
+// placed (None), any card may (Any), or a rank step with a suit rule (Step).
+struct OrderRule {
+    enum Kind { None, Any, Step } kind = None;
+    int32_t direction = 0;  // -1 one rank lower, 1 one higher, 0 either
+    int32_t suit = 3;       // 1 same suit, 2 colours differ, 3 any suit
+};
+constexpr OrderRule RuleOf(int32_t Order)
+{
+    switch (Order) {
+    case BuildOrder::DownSameSuit: return {OrderRule::Step, -1, 1};
+    case BuildOrder::UpSameSuit: return {OrderRule::Step, 1, 1};
+    case BuildOrder::UpDownSameSuit: return {OrderRule::Step, 0, 1};
+    case BuildOrder::DownAlternateColor: return {OrderRule::Step, -1, 2};
+    case BuildOrder::UpAlternateColor: return {OrderRule::Step, 1, 2};
+    case BuildOrder::UpDownAlternateColor: return {OrderRule::Step, 0, 2};
+    case BuildOrder::DownRegardlessOfSuit: return {OrderRule::Step, -1, 3};
+    case BuildOrder::UpRegardlessOfSuit: return {OrderRule::Step, 1, 3};
+    case BuildOrder::UpDownRegardlessOfSuit: return {OrderRule::Step, 0, 3};
+    case BuildOrder::AnyCard: return {OrderRule::Any, 0, 3};
+    default: return {};
+    }
+}
+
 // May card PlacedPicID lie directly on card BasePicID under Order?
 bool CanBuild(int16_t BasePicID, int16_t PlacedPicID, int32_t Order, int16_t AKFlag);
 // The rank step (Direction -1 down, 1 up, 0 either) and the suit rule

@@ -309,41 +309,7 @@ QString faces(const TableauDeal& d)
 
 // ---- Building rules --------------------------------------------------------
 
-// A building order as a rank step (-1 one lower, 1 one higher, 0 either) and a
-// suit rule (1 same suit, 2 colours differ, 3 none).
-struct Rule {
-    enum Kind { None, Any, Step } kind = None;
-    int direction = 0;
-    int suit = 3;
-};
-
-Rule ruleOf(int32_t order)
-{
-    switch (order) {
-    case BuildOrder::DownSameSuit:
-        return {Rule::Step, -1, 1};
-    case BuildOrder::UpSameSuit:
-        return {Rule::Step, 1, 1};
-    case BuildOrder::UpDownSameSuit:
-        return {Rule::Step, 0, 1};
-    case BuildOrder::DownAlternateColor:
-        return {Rule::Step, -1, 2};
-    case BuildOrder::UpAlternateColor:
-        return {Rule::Step, 1, 2};
-    case BuildOrder::UpDownAlternateColor:
-        return {Rule::Step, 0, 2};
-    case BuildOrder::DownRegardlessOfSuit:
-        return {Rule::Step, -1, 3};
-    case BuildOrder::UpRegardlessOfSuit:
-        return {Rule::Step, 1, 3};
-    case BuildOrder::UpDownRegardlessOfSuit:
-        return {Rule::Step, 0, 3};
-    case BuildOrder::AnyCard:
-        return {Rule::Any, 0, 3};
-    default:
-        return {};
-    }
-}
+using Rule = mFunc::OrderRule;
 
 // The order's display text, or its code where it has none.
 QString orderTitle(int32_t order)
@@ -393,7 +359,7 @@ QString wrapSentence(const Rule& r)
 // What the tableau's building order lets the player lay on a pile.
 QString buildingSentence(int32_t order, bool wrap)
 {
-    const Rule r = ruleOf(order);
+    const Rule r = mFunc::RuleOf(order);
     if (r.kind == Rule::None)
         return QStringLiteral("No card may be laid on a tableau card.");
     if (r.kind == Rule::Any)
@@ -405,7 +371,7 @@ QString buildingSentence(int32_t order, bool wrap)
 // What the arranging order lets the player move as one unit.
 QString arrangingSentence(int32_t multiOrder, int32_t order)
 {
-    const Rule r = ruleOf(multiOrder);
+    const Rule r = mFunc::RuleOf(multiOrder);
     if (r.kind == Rule::None)
         return QStringLiteral("Only the top card of a pile can be moved.");
     if (r.kind == Rule::Any)
@@ -435,7 +401,7 @@ QString emptyPileSummary(int16_t emptyCardNum)
 // What makes a complete run under the arranging order.
 QString completeRunSentence(int32_t multiOrder)
 {
-    const Rule r = ruleOf(multiOrder);
+    const Rule r = mFunc::RuleOf(multiOrder);
     if (r.kind == Rule::Any)
         return QStringLiteral("The arranging order Any Card puts no condition on a run: any thirteen cards on top "
                               "of a tableau pile with an Ace on top count as complete, face-down cards included.");
@@ -454,7 +420,7 @@ QString completeRunSentence(int32_t multiOrder)
 
 QString foundationPlaySentence(int32_t order, bool wrap)
 {
-    const Rule r = ruleOf(order);
+    const Rule r = mFunc::RuleOf(order);
     const QString name = bold(orderTitle(order));
     if (r.kind == Rule::Any)
         return QStringLiteral("You can also move single cards to the foundations yourself: an empty foundation "
@@ -573,7 +539,7 @@ QString rulesPage(int16_t id)
     const bool goalWrap = mFunc::WrapFlag(g.AK(Goal)) == -1;
     const int32_t order = g.Order(Home, 0);
     const int32_t multiOrder = g.MultiOrder();
-    const Rule runRule = ruleOf(multiOrder);
+    const Rule runRule = mFunc::RuleOf(multiOrder);
 
     QString html = pageStart(g.Name()) + navLine();
     html += QStringLiteral("<h1>%1</h1>").arg(esc(g.Name()));

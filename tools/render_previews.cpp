@@ -298,7 +298,7 @@ int main(int argc, char* argv[])
     Registry.SetCardSpeed(0);
 
     QtTableSurface surface;
-    mFunc::PaintGradient(*surface.tableBox(), TableColour(), 1);
+    mFunc::PaintGradient(*surface.table(), TableColour(), 1);
     InstallSurface(&surface);
     ResetTableControls();
     CurGame = cGames();

@@ -197,7 +197,7 @@ frmMain::~frmMain()
 
 frmMain* frmMain::Instance() { return g_instance; }
 
-PictureBox* frmMain::PicBack() const { return Surface ? Surface->tableBox() : nullptr; }
+PictureBox* frmMain::PicBack() const { return Surface ? Surface->table() : nullptr; }
 
 void frmMain::Load()
 {

@@ -43,8 +43,7 @@ public:
     QtTableSurface& operator=(const QtTableSurface&) = delete;
 
     // The card table, 1032 x 747 pixels: its back colour until a gradient is set.
-    QWidget* table() const { return m_table; }
-    PictureBox* tableBox() const { return m_table; }
+    PictureBox* table() const { return m_table; }
     // The widget of a control; throws std::out_of_range when it does not exist.
     QWidget* widget(ControlId id) const;
 

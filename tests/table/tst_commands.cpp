@@ -147,7 +147,7 @@ private slots:
         for (const QString& c : AllCodes)
             f.window.MenuItem(c)->setEnabled(true);
 
-        for (QWidget* target : {static_cast<QWidget*>(&f.window), f.window.Surface->table()}) {
+        for (QWidget* target : QList<QWidget*>{&f.window, f.window.Surface->table()}) {
             recorder.codes.clear();
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QCOMPARE(recorder.codes, QStringList{code});

@@ -65,7 +65,7 @@ struct Table {
         otherChild->setGeometry(20, 10, 100, 100);
         otherChild->setAutoFillBackground(true);
         window.resize(1100, 800);
-        mGen::SetBackgroundSurfaces(picMain, surface.tableBox());
+        mGen::SetBackgroundSurfaces(picMain, surface.table());
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("the table window was not exposed");
@@ -99,7 +99,7 @@ private slots:
     void backColourUntilAGradient()
     {
         QtTableSurface surface;
-        PictureBox* table = surface.tableBox();
+        PictureBox* table = surface.table();
         QCOMPARE(table->objectName(), QStringLiteral("PicBack"));
         QVERIFY(!table->HasGradient());
         QVERIFY(table->BackgroundImage().isNull());
@@ -126,7 +126,7 @@ private slots:
         mGen::PaintBackground(Darkgreen);
         QCOMPARE(t.window.childAt(onBoth), t.surface.table());
         QCOMPARE(t.picMain->childAt(t.picMain->mapFrom(&t.window, onBoth)), t.surface.table());
-        QCOMPARE(t.surface.tableBox()->GradientColor(), Darkgreen);
+        QCOMPARE(t.surface.table()->GradientColor(), Darkgreen);
         QCOMPARE(t.picMain->GradientColor(), Darkgreen);
     }
 

@@ -117,11 +117,8 @@ void frmPlayers::FillPlayerList()
     ListView1->clear();
     const PlayerSlot current = mScore::CurrentPlayerSlot();
     const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
-        const QString name = Registry.GetPlayerName(slot);
-        if (name.isEmpty())
-            continue;
-        auto* row = new QTreeWidgetItem(ListView1, {name, QString::number(Registry.GetPlayerUID(slot))});
+    for (PlayerSlot slot : mScore::UsedSlots()) {
+        auto* row = new QTreeWidgetItem(ListView1, {Registry.GetPlayerName(slot), QString::number(Registry.GetPlayerUID(slot))});
         row->setIcon(0, head);
         row->setData(0, SlotRole, int(slot));
         if (slot == current) {

@@ -273,11 +273,8 @@ void frmSelect::FillPlayers()
     const PlayerSlot current = mScore::CurrentPlayerSlot();
     const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
     int currentRow = -1;
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
-        const QString name = Registry.GetPlayerName(slot);
-        if (name.isEmpty())
-            continue;
-        imcPlayer->addItem(head, name, int(slot));
+    for (PlayerSlot slot : mScore::UsedSlots()) {
+        imcPlayer->addItem(head, Registry.GetPlayerName(slot), int(slot));
         if (slot == current)
             currentRow = imcPlayer->count() - 1;
     }

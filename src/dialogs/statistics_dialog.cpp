@@ -35,9 +35,7 @@ QLabel* frameLabel(QGroupBox* frame, const QString& text, int topTwips)
 PlayerTotals PlayerTotals::OfUsedSlots()
 {
     PlayerTotals t;
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
-        if (Registry.GetPlayerName(slot).isEmpty())
-            continue;
+    for (PlayerSlot slot : mScore::UsedSlots()) {
         t.Games += Registry.GetPlayerGames(slot);
         t.Wins += Registry.GetPlayerWin(slot);
         t.Score += Registry.GetPlayerScore(slot);
@@ -147,10 +145,8 @@ void frmStatistics::Create_PlayerLV()
 {
     lvPlayer->clear();
     const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
+    for (PlayerSlot slot : mScore::UsedSlots()) {
         const QString name = Registry.GetPlayerName(slot);
-        if (name.isEmpty())
-            continue;
         const int games = Registry.GetPlayerGames(slot);
         const int wins = Registry.GetPlayerWin(slot);
         auto* row = new QTreeWidgetItem(lvPlayer, {name, QString::number(games), QString::number(wins),

@@ -7,12 +7,19 @@
 
 namespace mScore {
 
+QList<PlayerSlot> UsedSlots()
+{
+    QList<PlayerSlot> used;
+    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
+        if (!Registry.GetPlayerName(slot).isEmpty())
+            used.append(slot);
+    return used;
+}
+
 PlayerSlot FirstUsedSlot()
 {
-    for (PlayerSlot s = FirstPlayerSlot; s <= LastPlayerSlot; ++s)
-        if (!Registry.GetPlayerName(s).isEmpty())
-            return s;
-    return 0;
+    const QList<PlayerSlot> used = UsedSlots();
+    return used.isEmpty() ? PlayerSlot(0) : used.first();
 }
 
 PlayerSlot CurrentPlayerSlot()
@@ -48,14 +55,7 @@ void RecordGameResult(int16_t Won)
     Registry.SetPlayerMoves(s, num::Saturate32(int64_t(Registry.GetPlayerMoves(s)) + TransLog.MoveCount()));
 }
 
-int16_t PlayerCount()
-{
-    int16_t count = 0;
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot)
-        if (!Registry.GetPlayerName(slot).isEmpty())
-            ++count;
-    return count;
-}
+int16_t PlayerCount() { return int16_t(UsedSlots().size()); }
 
 QString CurrentPlayerName() { return Registry.GetPlayerName(CurrentPlayerSlot()); }
 

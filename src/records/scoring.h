@@ -4,6 +4,7 @@
 
 #include "records/settings_store.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -17,7 +18,8 @@ int16_t CurrentScore();
 // running score and the moves up to the log position; totals are held at the
 // end of their range. The slot need not be in use.
 void RecordGameResult(int16_t Won);
-// Slots whose name is not empty.
+// The slots whose name is not empty, lowest first.
+QList<PlayerSlot> UsedSlots();
 int16_t PlayerCount();
 // The current player's name; empty when the slot is free.
 QString CurrentPlayerName();

@@ -7,6 +7,7 @@
 #include "play/deal.h"
 #include "play/drag_drop.h"
 #include "play/shuffle.h"
+#include "table/menu_items.h"
 
 #include <QStringList>
 
@@ -709,10 +710,10 @@ QString rulesPage(int16_t id)
 
 // ---- The contents page -----------------------------------------------------
 
+// What a menu item does, by its menu letter and index.
 struct Command {
-    const char* menu;
-    const char* name;
-    const char* key;
+    char menu;
+    int index;
     const char* what;
 };
 
@@ -768,41 +769,50 @@ QString contentsPage()
     for (int16_t id = FirstGameID; id <= LastGameID; ++id)
         anyAutoPlay = anyAutoPlay || !mGames::Definition(id).DisAutoPlay();
     const std::vector<Command> commands = {
-        {"File", "New Game", "F2", "A new deal of the last game type, with a new random number."},
-        {"File", "Select Game", "F3", "Choose a game type and the player, look at its preview and its rules, and "
-                                      "play it."},
-        {"File", "Restart Game", "Ctrl+F2", "The same deal again from the start."},
-        {"File", "Close Game", "F12", "Ends the game; it counts as played and not won."},
-        {"File", "Select a Number", "Ctrl+F12", "Deal a game number of your choice of the last game type."},
-        {"File", "Exit", "", "Ends the program. A game in progress is not recorded."},
-        {"Game", "Undo", "Ctrl+Z", "Takes back the last move; a dealt row or a completed run goes back in one step."},
-        {"Game", "Redo", "Ctrl+X", "Makes an undone move again."},
-        {"Game", "Autoplay", "F7",
+        {'F', 1, "A new deal of the last game type, with a new random number."},
+        {'F', 2, "Choose a game type and the player, look at its preview and its rules, and play it."},
+        {'F', 4, "The same deal again from the start."},
+        {'F', 5, "Ends the game; it counts as played and not won."},
+        {'F', 7, "Deal a game number of your choice of the last game type."},
+        {'F', 9, "Ends the program. A game in progress is not recorded."},
+        {'G', 1, "Takes back the last move; a dealt row or a completed run goes back in one step."},
+        {'G', 2, "Makes an undone move again."},
+        {'G', 4,
          anyAutoPlay ? "Switches automatic play on or off."
                      : "Not used by these games: complete runs always go to the foundations by themselves."},
-        {"Game", "Undo All", "Ctrl+C", "Takes back every move."},
-        {"Game", "Redo All", "Ctrl+V", "Makes every undone move again."},
-        {"Game", "View Toolbar", "", "Shows or hides the toolbar."},
-        {"Replay", "Forward", "Shift+F1", "Plays the undone moves again, one every half second."},
-        {"Replay", "Back", "Shift+F2", "Takes the moves back, one every half second."},
-        {"Replay", "Replay All", "", "Takes every move back, then replays the whole game from its deal."},
-        {"Replay", "Stop", "", "Stops a replay where it is."},
-        {"Tools", "Customize", "Ctrl+U", "The table colour, the animation speeds and the sounds."},
-        {"Tools", "Players", "", "Add, rename and remove players."},
-        {"Tools", "Statistics", "F4", "The games, wins, scores and moves of each player."},
-        {"Help", "Rules", "F1", "The rules of the game being played; without a game, this page."},
-        {"Help", "Contents", "", "This page."},
-        {"Help", "About Tavrenne...", "", "About the program."},
+        {'G', 6, "Takes back every move."},
+        {'G', 7, "Makes every undone move again."},
+        {'G', 9, "Shows or hides the toolbar."},
+        {'R', 1, "Plays the undone moves again, one every half second."},
+        {'R', 2, "Takes the moves back, one every half second."},
+        {'R', 4, "Takes every move back, then replays the whole game from its deal."},
+        {'R', 6, "Stops a replay where it is."},
+        {'T', 1, "The table colour, the animation speeds and the sounds."},
+        {'T', 3, "Add, rename and remove players."},
+        {'T', 5, "The games, wins, scores and moves of each player."},
+        {'H', 1, "The rules of the game being played; without a game, this page."},
+        {'H', 2, "This page."},
+        {'H', 6, "About the program."},
     };
     html += QStringLiteral("<table class=\"keys\" cellspacing=\"0\" cellpadding=\"3\">"
                            "<tr><th>Menu</th><th>Command</th><th>Key</th><th>What it does</th></tr>");
-    QString lastMenu;
-    for (const Command& c : commands) {
-        const QString menu = QString::fromLatin1(c.menu);
-        html += QStringLiteral("<tr><td class=\"menu\">%1</td><td>%2</td><td class=\"key\">%3</td><td>%4</td></tr>")
-                    .arg(menu == lastMenu ? QString() : esc(menu), esc(QString::fromLatin1(c.name)),
-                         esc(QString::fromLatin1(c.key)), esc(QString::fromLatin1(c.what)));
-        lastMenu = menu;
+    // The captions and keys are the menu bar's own; every item is described.
+    char lastMenu = 0;
+    for (const MenuBar::MenuDef& menu : MenuBar::Menus) {
+        for (const MenuBar::MenuItemDef& item : MenuBar::MenuItems) {
+            if (item.menu != menu.letter || QLatin1String(item.caption) == QLatin1String("-"))
+                continue;
+            const auto c = std::find_if(commands.begin(), commands.end(), [&](const Command& k) {
+                return k.menu == item.menu && k.index == item.index;
+            });
+            html += QStringLiteral(
+                        "<tr><td class=\"menu\">%1</td><td>%2</td><td class=\"key\">%3</td><td>%4</td></tr>")
+                        .arg(menu.letter == lastMenu ? QString() : esc(MenuBar::PlainCaption(menu.caption)),
+                             esc(MenuBar::PlainCaption(item.caption)),
+                             esc(item.key.toString(QKeySequence::PortableText)),
+                             c == commands.end() ? QString() : esc(QString::fromLatin1(c->what)));
+            lastMenu = menu.letter;
+        }
     }
     html += QStringLiteral("</table>");
     html += QStringLiteral("<p>The toolbar offers the most used of these commands; its tool tips name "

@@ -12,6 +12,7 @@
 #include "records/sounds.h"
 #include "table/picture_box.h"
 #include "table/qt_sound_output.h"
+#include "table/menu_items.h"
 #include "table/small_pictures.h"
 #include "table/table_colours.h"
 
@@ -36,62 +37,6 @@ constexpr double ToolbarHeight = 360;
 constexpr double CentringCorrection = 20;
 constexpr double RestoredInnerWidth = 10095;
 constexpr double RestoredInnerHeight = 6555;
-
-
-struct MenuItemDef {
-    char menu;
-    int index;
-    const char* caption;  // "-" is a separator
-    QKeySequence key;
-};
-
-// The five menus, their items and shortcut keys; the code is the menu letter
-// and the index.
-const MenuItemDef MenuItems[] = {
-    {'F', 1, "&New Game", QKeySequence(Qt::Key_F2)},
-    {'F', 2, "&Select Game", QKeySequence(Qt::Key_F3)},
-    {'F', 3, "-", {}},
-    {'F', 4, "&Restart Game", QKeySequence(Qt::CTRL | Qt::Key_F2)},
-    {'F', 5, "&Close Game", QKeySequence(Qt::Key_F12)},
-    {'F', 6, "-", {}},
-    {'F', 7, "Select a Number", QKeySequence(Qt::CTRL | Qt::Key_F12)},
-    {'F', 8, "-", {}},
-    {'F', 9, "E&xit", {}},
-    {'G', 1, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-    {'G', 2, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_X)},
-    {'G', 3, "-", {}},
-    {'G', 4, "Autoplay", QKeySequence(Qt::Key_F7)},
-    {'G', 5, "-", {}},
-    {'G', 6, "U&ndo All", QKeySequence(Qt::CTRL | Qt::Key_C)},
-    {'G', 7, "R&edo All", QKeySequence(Qt::CTRL | Qt::Key_V)},
-    {'G', 8, "-", {}},
-    {'G', 9, "View Toolbar", {}},
-    {'R', 1, "&Forward", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-    {'R', 2, "&Back", QKeySequence(Qt::SHIFT | Qt::Key_F2)},
-    {'R', 3, "-", {}},
-    {'R', 4, "Replay &All", {}},
-    {'R', 5, "-", {}},
-    {'R', 6, "Sto&p", {}},
-    {'T', 1, "Customize", QKeySequence(Qt::CTRL | Qt::Key_U)},
-    {'T', 2, "-", {}},
-    {'T', 3, "Players", {}},
-    {'T', 4, "-", {}},
-    {'T', 5, "Statistics", QKeySequence(Qt::Key_F4)},
-    {'H', 1, "Rules", QKeySequence(Qt::Key_F1)},
-    {'H', 2, "Contents", {}},
-    {'H', 3, "-", {}},
-    {'H', 6, "About Tavrenne...", {}},
-};
-
-struct MenuDef {
-    char letter;
-    const char* caption;
-    const char* objectName;
-};
-const MenuDef Menus[] = {
-    {'F', "&File", "mnuFile"},   {'G', "&Game", "mnuGame"}, {'R', "&Replay", "mnuReplay"},
-    {'T', "&Tools", "mnuTools"}, {'H', "&Help", "mnuHelp"},
-};
 
 struct ButtonDef {
     const char* key;  // null: a separator
@@ -223,12 +168,12 @@ frmMain* frmMain::ShowMain()
 void frmMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    for (const MenuDef& def : Menus) {
+    for (const MenuBar::MenuDef& def : MenuBar::Menus) {
         QMenu* menu = bar->addMenu(QString::fromLatin1(def.caption));
         menu->setObjectName(QString::fromLatin1(def.objectName));
         m_menus[QChar::fromLatin1(def.letter)] = menu;
     }
-    for (const MenuItemDef& def : MenuItems) {
+    for (const MenuBar::MenuItemDef& def : MenuBar::MenuItems) {
         QMenu* menu = m_menus.at(QChar::fromLatin1(def.menu));
         if (QString::fromLatin1(def.caption) == QLatin1String("-")) {
             menu->addSeparator();

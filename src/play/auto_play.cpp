@@ -81,6 +81,9 @@ namespace mPlay {
 
 void AutoPlay()
 {
+    // Before the first deal the pile store has no piles to play from.
+    if (CurDeal.PositionCount() == 0)
+        return;
     if (CurGame.SpiderTag()) {
         for (int16_t p = 0; p < CurGame.Piles(Home); ++p)
             if (hasCompleteRun(p) && !sendRunToGoal(p))

@@ -296,6 +296,23 @@ private slots:
         }
     }
 
+    // Before the first deal no game type is loaded, so the Autoplay button
+    // is enabled; switching automatic play on finds no piles to play from.
+    void autoplayBeforeTheFirstDeal()
+    {
+        ShownMainWindow f;
+        SettingsSandbox::writeText("Data", "Autoplay", "0");
+        f.window.tmrMain_Timer();
+        auto* button = qobject_cast<QToolButton*>(f.window.Toolbar1->widgetForAction(f.window.ToolbarButton(5)));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(SettingsSandbox::readText("Data", "Autoplay"), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(CurDeal.PositionCount(), int16_t(0));
+        QTest::keyClick(&f.window, Qt::Key_F7);  // off, and on again
+        QTest::keyClick(&f.window, Qt::Key_F7);
+        QCOMPARE(SettingsSandbox::readText("Data", "Autoplay"), std::optional<QString>(QStringLiteral("1")));
+    }
+
     // A forward replay redoes one step per tick and stops at the first tick
     // that finds nothing; Stop is enabled from its first tick.
     void forwardReplay()

@@ -10,11 +10,25 @@
 
 namespace {
 
-// The WAVE images read, in the order of mSound::Resources.
-std::array<QByteArray, mSound::Resources.size()>& Waves()
+struct Loaded {
+    QByteArray wave;
+    mSound::Pcm samples;
+};
+
+// The WAVE images read and their samples, in the order of mSound::Resources.
+std::array<Loaded, mSound::Resources.size()>& Sounds()
 {
-    static std::array<QByteArray, mSound::Resources.size()> waves;
-    return waves;
+    static std::array<Loaded, mSound::Resources.size()> sounds;
+    return sounds;
+}
+
+// The loaded sound of a resource name, or null.
+const Loaded* Find(const QString& resource)
+{
+    for (size_t i = 0; i < mSound::Resources.size(); ++i)
+        if (resource == QLatin1String(mSound::Resources[i]))
+            return &Sounds()[i];
+    return nullptr;
 }
 
 struct Name {
@@ -45,11 +59,11 @@ void Play(const QString& SoundName)
     const QString resource = mSound::BufferFor(SoundName);
     if (resource.isEmpty())
         return;
-    const QByteArray wave = mSound::Wave(resource);
+    const Loaded* sound = Find(resource);
     // A copy, so that an output may replace itself while it plays.
     const mSound::SoundOutput output = Output();
-    if (!wave.isEmpty() && output)
-        output(resource, wave);
+    if (sound && sound->samples.isValid() && output)
+        output(resource, sound->samples);
 }
 
 } // namespace
@@ -61,12 +75,14 @@ QString ResourcePath(const QString& resource) { return QStringLiteral(":/sounds/
 void LoadSounds()
 {
     for (size_t i = 0; i < Resources.size(); ++i) {
-        QByteArray& wave = Waves()[i];
-        if (!wave.isEmpty())
+        Loaded& sound = Sounds()[i];
+        if (!sound.wave.isEmpty())
             continue;
         QFile file(ResourcePath(QLatin1String(Resources[i])));
-        if (file.open(QIODevice::ReadOnly))
-            wave = file.readAll();
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        sound.wave = file.readAll();
+        sound.samples = DecodeWave(sound.wave);
     }
     SetSoundRequestHandler(&Play);
 }
@@ -85,10 +101,14 @@ QString BufferFor(const QString& SoundName)
 
 QByteArray Wave(const QString& resource)
 {
-    for (size_t i = 0; i < Resources.size(); ++i)
-        if (resource == QLatin1String(Resources[i]))
-            return Waves()[i];
-    return {};
+    const Loaded* sound = Find(resource);
+    return sound ? sound->wave : QByteArray();
+}
+
+Pcm Samples(const QString& resource)
+{
+    const Loaded* sound = Find(resource);
+    return sound ? sound->samples : Pcm();
 }
 
 void SetSoundOutput(SoundOutput output) { Output() = std::move(output); }

@@ -1,22 +1,69 @@
 #include "table/qt_sound_output.h"
 
-#include "records/sounds.h"
-
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QHash>
 #include <QMediaDevices>
 #include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
-// One effect per sound, made once and kept until the application goes.
-QHash<QString, QPointer<QSoundEffect>>& Effects()
+QAudioFormat FormatOf(const mSound::Pcm& sound)
 {
-    static QHash<QString, QPointer<QSoundEffect>> effects;
-    return effects;
+    QAudioFormat format;
+    format.setSampleRate(sound.sampleRate);
+    format.setChannelCount(sound.channels);
+    switch (sound.bitsPerSample) {
+    case 8:
+        format.setSampleFormat(QAudioFormat::UInt8);
+        break;
+    case 16:
+        format.setSampleFormat(QAudioFormat::Int16);
+        break;
+    case 32:
+        format.setSampleFormat(sound.floating ? QAudioFormat::Float : QAudioFormat::Int32);
+        break;
+    default:
+        break;
+    }
+    return format;
+}
+
+// A stream of its own on the default output, pulling the samples from
+// memory; the buffer shares them with the loaded sound.
+class SinkVoice : public QtSound::Voice {
+public:
+    explicit SinkVoice(const mSound::Pcm& sound) : m_sink(FormatOf(sound))
+    {
+        m_buffer.setData(sound.samples);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_sink.start(&m_buffer);
+    }
+    ~SinkVoice() override { m_sink.stop(); }
+    SinkVoice(const SinkVoice&) = delete;
+    SinkVoice& operator=(const SinkVoice&) = delete;
+
+    bool started() const { return m_sink.error() == QAudio::NoError && m_sink.state() != QAudio::StoppedState; }
+
+private:
+    QBuffer m_buffer;
+    QAudioSink m_sink;
+};
+
+std::unique_ptr<QtSound::Voice> MakeSinkVoice(const mSound::Pcm& sound)
+{
+    if (!FormatOf(sound).isValid())
+        return nullptr;
+    auto voice = std::make_unique<SinkVoice>(sound);
+    if (!voice->started())
+        return nullptr;
+    return voice;
 }
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -41,41 +88,48 @@ bool HaveOutput()
     return any;
 }
 
-bool MakeEffects()
-{
-    // Without an output every effect would warn on its own; look once.
-    if (!HaveOutput())
-        return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    for (const char* name : mSound::Resources) {
-        const QString resource = QString::fromLatin1(name);
-        auto* effect = new QSoundEffect(device, QCoreApplication::instance());
-        effect->setSource(QUrl(QStringLiteral("qrc") + mSound::ResourcePath(resource)));
-        Effects().insert(resource, effect);
-    }
-    return true;
-}
-
-void Play(const QString& resource, const QByteArray&)
-{
-    // An image the effect could not decode stays silent.
-    QSoundEffect* effect = Effects().value(resource);
-    if (!effect || effect->status() == QSoundEffect::Error)
-        return;
-    // A sound asked for again while it plays starts over.
-    if (effect->isPlaying())
-        effect->stop();
-    effect->play();
-}
-
 } // namespace
 
 namespace QtSound {
 
+Player::Player(VoiceFactory factory, QObject* parent) : QObject(parent), m_factory(std::move(factory))
+{
+    m_playedOut.setSingleShot(true);
+    m_playedOut.callOnTimeout(this, &Player::playedOut);
+}
+
+Player::~Player() { m_voice.reset(); }
+
+void Player::play(const mSound::Pcm& sound)
+{
+    if (!sound.isValid() || !m_factory)
+        return;
+    playedOut();
+    m_voice = m_factory(sound);
+    if (m_voice)
+        m_playedOut.start(int(std::min<qint64>(sound.durationMs(), INT_MAX - TailMs)) + TailMs);
+}
+
+void Player::playedOut()
+{
+    m_playedOut.stop();
+    m_voice.reset();
+}
+
+mSound::SoundOutput Player::output()
+{
+    return [self = QPointer<Player>(this)](const QString&, const mSound::Pcm& sound) {
+        if (self)
+            self->play(sound);
+    };
+}
+
 void Install()
 {
-    static const bool haveOutput = MakeEffects();
-    mSound::SetSoundOutput(haveOutput ? mSound::SoundOutput(&Play) : mSound::SoundOutput());
+    // Without an output every stream would warn on its own; look once.
+    static const QPointer<Player> player =
+        HaveOutput() ? new Player(&MakeSinkVoice, QCoreApplication::instance()) : nullptr;
+    mSound::SetSoundOutput(player ? player->output() : mSound::SoundOutput());
 }
 
 } // namespace QtSound

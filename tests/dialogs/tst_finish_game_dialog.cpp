@@ -283,7 +283,7 @@ private slots:
         Registry.SetSoundWin(int16_t(soundWin));
         mSound::LoadSounds();
         QStringList heard;
-        mSound::SetSoundOutput([&heard](const QString& resource, const QByteArray&) { heard << resource; });
+        mSound::SetSoundOutput([&heard](const QString& resource, const mSound::Pcm&) { heard << resource; });
         mGen::StartGame(Spider, GameNumberValue(99.0));
         mGen::EndGame(0);
         const int16_t ace = f.arrangeNearlyWon();

@@ -73,9 +73,9 @@ private slots:
     void init()
     {
         mSound::LoadSounds();
-        mSound::SetSoundOutput([this](const QString& resource, const QByteArray& wave) {
+        mSound::SetSoundOutput([this](const QString& resource, const mSound::Pcm& sound) {
             heard << resource;
-            QCOMPARE(wave, mSound::Wave(resource));
+            QCOMPARE(sound, mSound::Samples(resource));
         });
         heard.clear();
     }
@@ -172,7 +172,7 @@ private slots:
     {
         SettingsSandbox sandbox;
         int calls = 0;
-        mSound::SetSoundOutput([&](const QString&, const QByteArray&) {
+        mSound::SetSoundOutput([&](const QString&, const mSound::Pcm&) {
             ++calls;
             mSound::SetSoundOutput({});
         });

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <QTimer>
+
+#include <memory>
 #include <optional>
 
 namespace {
@@ -23,6 +26,7 @@ struct WaveInfo {
     quint32 rate = 0;
     quint16 bits = 0;
     quint32 dataBytes = 0;
+    qsizetype dataAt = 0;
 };
 
 quint16 U16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
@@ -55,6 +59,7 @@ std::optional<WaveInfo> ReadWave(const QByteArray& image)
             haveFormat = true;
         } else if (id == "data") {
             info.dataBytes = size;
+            info.dataAt = at + 8;
             haveData = true;
         }
         at += 8 + qsizetype(size) + (size & 1);
@@ -62,6 +67,45 @@ std::optional<WaveInfo> ReadWave(const QByteArray& image)
     if (!haveFormat || !haveData)
         return std::nullopt;
     return info;
+}
+
+// The loaded sound whose samples these are, or "?".
+QString ResourceOf(const mSound::Pcm& sound)
+{
+    for (const char* name : mSound::Resources)
+        if (mSound::Samples(QLatin1String(name)) == sound)
+            return QLatin1String(name);
+    return QStringLiteral("?");
+}
+
+// A voice that notes when it starts and stops, by the sound it plays.
+class NotedVoice : public QtSound::Voice {
+public:
+    NotedVoice(QStringList& log, const mSound::Pcm& sound) : m_log(log), m_name(ResourceOf(sound))
+    {
+        m_log << QStringLiteral("start ") + m_name;
+    }
+    ~NotedVoice() override { m_log << QStringLiteral("stop ") + m_name; }
+    NotedVoice(const NotedVoice&) = delete;
+    NotedVoice& operator=(const NotedVoice&) = delete;
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+// Voices that note themselves in `log`; the first `refused` ones the output
+// does not take.
+QtSound::VoiceFactory NotedVoices(QStringList& log, int refused = 0)
+{
+    return [&log, refused](const mSound::Pcm& sound) mutable -> std::unique_ptr<QtSound::Voice> {
+        if (refused > 0) {
+            --refused;
+            log << QStringLiteral("refused ") + ResourceOf(sound);
+            return nullptr;
+        }
+        return std::make_unique<NotedVoice>(log, sound);
+    };
 }
 
 } // namespace
@@ -135,8 +179,8 @@ private slots:
             QCOMPARE(SettingsSandbox::readText(QStringLiteral("Data"), key), std::optional<QString>(text));
     }
 
-    // Every embedded sound, played or not, is a short PCM WAVE image that
-    // Qt's sound effect can decode.
+    // Every embedded sound, played or not, is a short PCM WAVE image; the
+    // six playable ones are decoded at loading into the samples it holds.
     void waves_data()
     {
         QTest::addColumn<QString>("resource");
@@ -165,6 +209,16 @@ private slots:
         QCOMPARE(info->dataBytes % frameBytes, 0u);
         const double seconds = double(info->dataBytes / frameBytes) / info->rate;
         QVERIFY2(seconds > 0.02 && seconds <= 0.7, qPrintable(QString::number(seconds)));
+
+        const mSound::Pcm samples = mSound::Samples(resource);
+        QCOMPARE(samples.isValid(), loaded);
+        if (!loaded)
+            return;
+        QCOMPARE(samples.channels, int(info->channels));
+        QCOMPARE(samples.sampleRate, int(info->rate));
+        QCOMPARE(samples.bitsPerSample, int(info->bits));
+        QCOMPARE(samples.floating, false);
+        QCOMPARE(samples.samples, image.mid(info->dataAt, info->dataBytes));
     }
 
     // A request with an output that replaces itself while it plays.
@@ -179,6 +233,119 @@ private slots:
         mSound::PlaySound(QStringLiteral("Undo"));
         mSound::PlaySound(QStringLiteral("Undo"));
         QCOMPARE(calls, 1);
+    }
+
+    // Requests through the Qt player, with voices that note themselves in
+    // place of audio streams. Each request returns with its voice started,
+    // cuts off the one before, and the last one asked for is the one that
+    // plays on; requests that play nothing leave it alone.
+    void playerRequests_data()
+    {
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<Switches>("stored");
+        QTest::addColumn<QStringList>("voices");
+        QTest::addColumn<QString>("playing");
+
+        QTest::newRow("one request") << QStringList{"Undo"} << Switches{} << QStringList{"start UNDO"} << "UNDO";
+        QTest::newRow("undo and redo at a quick pace")
+            << QStringList{"Undo", "Redo", "Undo", "Redo", "Undo", "Redo"} << Switches{}
+            << QStringList{"start UNDO", "stop UNDO", "start UNDO", "stop UNDO", "start UNDO", "stop UNDO",
+                           "start UNDO", "stop UNDO", "start UNDO", "stop UNDO", "start UNDO"}
+            << "UNDO";
+        QTest::newRow("the last request plays")
+            << QStringList{"Undo", "Redo", "Undo", "Win"} << Switches{}
+            << QStringList{"start UNDO", "stop UNDO", "start UNDO", "stop UNDO", "start UNDO", "stop UNDO",
+                           "start WIN"}
+            << "WIN";
+        QTest::newRow("a request cuts the win off")
+            << QStringList{"Win", "Redo"} << Switches{} << QStringList{"start WIN", "stop WIN", "start UNDO"}
+            << "UNDO";
+        QTest::newRow("a switched-off sound lets it play on")
+            << QStringList{"Undo", "Win"} << Switches{{"SoundWin", "0"}} << QStringList{"start UNDO"} << "UNDO";
+        QTest::newRow("no sound name lets it play on")
+            << QStringList{"Redo", "Stock", "undo", ""} << Switches{} << QStringList{"start UNDO"} << "UNDO";
+        QTest::newRow("nothing switched on") << QStringList{"Undo", "Redo"}
+                                             << Switches{{"SoundUndo", "0"}, {"SoundRedo", "0"}} << QStringList{}
+                                             << "";
+    }
+    void playerRequests()
+    {
+        QFETCH(QStringList, requests);
+        QFETCH(Switches, stored);
+        QFETCH(QStringList, voices);
+        QFETCH(QString, playing);
+        SettingsSandbox sandbox;
+        QVERIFY(sandbox.isValid());
+        for (const auto& [key, text] : stored)
+            SettingsSandbox::writeText(QStringLiteral("Data"), key, text);
+        QStringList log;
+        QtSound::Player player(NotedVoices(log));
+        mSound::SetSoundOutput(player.output());
+
+        for (const QString& name : requests)
+            mSound::PlaySound(name);
+        QCOMPARE(log, voices);
+        QCOMPARE(player.isPlaying(), !playing.isEmpty());
+        const QTimer& timer = player.playedOutTimer();
+        QCOMPARE(timer.isActive(), !playing.isEmpty());
+        if (playing.isEmpty())
+            return;
+        // Kept until the whole sound and the tail have had their time, once.
+        QVERIFY(timer.isSingleShot());
+        QCOMPARE(qint64(timer.interval()), mSound::Samples(playing).durationMs() + QtSound::Player::TailMs);
+
+        // The timer's tick lets the voice go; then nothing runs.
+        QVERIFY(QMetaObject::invokeMethod(const_cast<QTimer*>(&timer), "timeout", Qt::DirectConnection));
+        QCOMPARE(log, voices + QStringList{QStringLiteral("stop ") + playing});
+        QVERIFY(!player.isPlaying());
+        QVERIFY(!timer.isActive());
+    }
+
+    // An output that refuses a stream leaves nothing playing or waiting, and
+    // the next request tries again.
+    void playerRefusedVoice()
+    {
+        SettingsSandbox sandbox;
+        QStringList log;
+        QtSound::Player player(NotedVoices(log, 1));
+        mSound::SetSoundOutput(player.output());
+        mSound::PlaySound(QStringLiteral("Win"));
+        QCOMPARE(log, QStringList{"refused WIN"});
+        QVERIFY(!player.isPlaying());
+        QVERIFY(!player.playedOutTimer().isActive());
+        mSound::PlaySound(QStringLiteral("Undo"));
+        QCOMPARE(log, (QStringList{"refused WIN", "start UNDO"}));
+        QVERIFY(player.playedOutTimer().isActive());
+    }
+
+    // Samples that cannot be played make no voice and do not cut one off.
+    void playerUndecodable()
+    {
+        SettingsSandbox sandbox;
+        QStringList log;
+        QtSound::Player player(NotedVoices(log));
+        player.play(mSound::Pcm());
+        QCOMPARE(log, QStringList());
+        player.play(mSound::Samples(QStringLiteral("UNDO")));
+        player.play(mSound::Pcm{1, 22050, 16, false, QByteArray(1, 'x')});
+        QCOMPARE(log, QStringList{"start UNDO"});
+        QVERIFY(player.isPlaying());
+    }
+
+    // A player that goes while it plays stops its sound; its output then
+    // plays nothing.
+    void playerGoneWhilePlaying()
+    {
+        SettingsSandbox sandbox;
+        QStringList log;
+        {
+            QtSound::Player player(NotedVoices(log));
+            mSound::SetSoundOutput(player.output());
+            mSound::PlaySound(QStringLiteral("Win"));
+        }
+        QCOMPARE(log, (QStringList{"start WIN", "stop WIN"}));
+        mSound::PlaySound(QStringLiteral("Undo"));
+        QCOMPARE(log, (QStringList{"start WIN", "stop WIN"}));
     }
 
     // The Qt player on a machine without an audio output (CI has none):

@@ -69,6 +69,13 @@ std::optional<WaveInfo> ReadWave(const QByteArray& image)
     return info;
 }
 
+// Writes the switches as an outside edit would.
+void Store(const Switches& stored)
+{
+    for (const auto& [key, text] : stored)
+        SettingsSandbox::writeText(QStringLiteral("Data"), key, text);
+}
+
 // The loaded sound whose samples these are, or "?".
 QString ResourceOf(const mSound::Pcm& sound)
 {
@@ -168,8 +175,7 @@ private slots:
         QFETCH(QString, plays);
         SettingsSandbox sandbox;
         QVERIFY(sandbox.isValid());
-        for (const auto& [key, text] : stored)
-            SettingsSandbox::writeText(QStringLiteral("Data"), key, text);
+        Store(stored);
 
         QCOMPARE(mSound::BufferFor(name), plays);
         mSound::PlaySound(name);
@@ -276,8 +282,7 @@ private slots:
         QFETCH(QString, playing);
         SettingsSandbox sandbox;
         QVERIFY(sandbox.isValid());
-        for (const auto& [key, text] : stored)
-            SettingsSandbox::writeText(QStringLiteral("Data"), key, text);
+        Store(stored);
         QStringList log;
         QtSound::Player player(NotedVoices(log));
         mSound::SetSoundOutput(player.output());

@@ -22,5 +22,12 @@ if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRENNE_WERROR="$werror"
 else
   cmake -S . -B build -DTAVRENNE_WERROR="$werror" > /dev/null
+  # A source file added since the last build changes a target's moc settings,
+  # but Ninja's moc step only looks at its own stamp: make it run again.
+  find build -path '*/CMakeFiles/*_autogen.dir/AutogenInfo.json' | while read -r info; do
+    target=$(basename "$(dirname "$info")" .dir)
+    stamp=$(dirname "$(dirname "$(dirname "$info")")")/$target/timestamp
+    if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then rm -f "$stamp"; fi
+  done
 fi
 cmake --build build -j "$(nproc)"

@@ -5,9 +5,15 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace DialogLayout {
 
@@ -42,6 +48,18 @@ QPoint TabPageOffset(const QTabWidget* tabs)
 {
     // A tab control holds its pages in a stacked widget of its own.
     return tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)->geometry().topLeft();
+}
+
+void FitColumnsBesideScrollBar(QTreeView* view, int column)
+{
+    QStyle* style = view->style();
+    int room = view->width() - 2 * view->frameWidth()
+               - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
+        room -= style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+    const int excess = view->header()->length() - room;
+    if (excess > 0)
+        view->setColumnWidth(column, std::max(view->columnWidth(column) - excess, 0));
 }
 
 } // namespace DialogLayout

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -60,6 +62,27 @@ void FitColumnsBesideScrollBar(QTreeView* view, int column)
     const int excess = view->header()->length() - room;
     if (excess > 0)
         view->setColumnWidth(column, std::max(view->columnWidth(column) - excess, 0));
+}
+
+QString PlainToolTip(const QString& text, int maxWidth)
+{
+    if (text.isEmpty())
+        return {};
+    // Qt takes a tip that looks like markup for rich text: this one is
+    // markup, holding the text escaped, its lines broken here.
+    QTextLayout layout(text, QToolTip::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(maxWidth, 1));
+        lines << text.mid(line.textStart(), line.textLength()).toHtmlEscaped();
+    }
+    layout.endLayout();
+    return QStringLiteral("<p style=\"white-space:pre\">") + lines.join(QStringLiteral("<br>"))
+           + QStringLiteral("</p>");
 }
 
 } // namespace DialogLayout

@@ -29,4 +29,8 @@ QPoint TabPageOffset(const QTabWidget* tabs);
 // columns fit beside a vertical scroll bar: a list that fills up scrolls
 // down, never sideways, and cuts no column.
 void FitColumnsBesideScrollBar(QTreeView* view, int column);
+// A tool tip that shows `text` as it is, never as markup, with its blanks,
+// in lines no wider than `maxWidth` pixels (broken between words where it
+// can, anywhere else where it must). Empty for the empty text.
+QString PlainToolTip(const QString& text, int maxWidth);
 } // namespace DialogLayout

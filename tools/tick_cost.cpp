@@ -11,12 +11,11 @@
 #include "play/game_flow.h"
 #include "records/scoring.h"
 #include "table/main_window.h"
+#include "tool_settings.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QPaintEvent>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,11 +83,7 @@ template <typename Tick>
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    QApplication::setOrganizationName(QStringLiteral("Tavrenne"));
-    QApplication::setApplicationName(QStringLiteral("Tavrenne"));
+    const ThrowawaySettings settings;
     const int ticks = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 2000;
 
     mScore::EnsureDefaultPlayer();

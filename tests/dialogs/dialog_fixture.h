@@ -120,3 +120,14 @@ inline RatioRun AtRatio(qreal ratio, const char* testClass)
     run.passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     return run;
 }
+
+// Runs the rest of the current test row only in a process at device pixel
+// ratio `ratio`; elsewhere the row passes or fails as that child process did.
+#define TAVRENNE_AT_RATIO(ratio, testClass)                                                    \
+    do {                                                                                       \
+        const RatioRun ratioRun = AtRatio((ratio), (testClass));                               \
+        if (!ratioRun.here) {                                                                  \
+            QVERIFY2(ratioRun.passed, ratioRun.output.constData());                            \
+            return;                                                                            \
+        }                                                                                      \
+    } while (false)

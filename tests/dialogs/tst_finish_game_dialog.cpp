@@ -346,11 +346,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, player);
         QFETCH(qreal, ratio);
-        const RatioRun run = AtRatio(ratio, "TestFinishGameDialog");
-        if (!run.here) {
-            QVERIFY2(run.passed, run.output.constData());
-            return;
-        }
+        TAVRENNE_AT_RATIO(ratio, "TestFinishGameDialog");
         WonTable f;
         Registry.SetPlayerName(1, player);
         mGen::StartGame(Spider, GameNumberValue::FromText(typed));

@@ -417,11 +417,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(qreal, ratio);
-        const RatioRun run = AtRatio(ratio, "TestSelectDialog");
-        if (!run.here) {
-            QVERIFY2(run.passed, run.output.constData());
-            return;
-        }
+        TAVRENNE_AT_RATIO(ratio, "TestSelectDialog");
         DialogFixture f;
         Registry.SetPlayerName(2, name);
         Registry.SetCurPlayerInx(QStringLiteral("2"));

@@ -203,11 +203,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         QFETCH(int, players);
-        const RatioRun run = AtRatio(ratio, "TestStatisticsDialog");
-        if (!run.here) {
-            QVERIFY2(run.passed, run.output.constData());
-            return;
-        }
+        TAVRENNE_AT_RATIO(ratio, "TestStatisticsDialog");
         PlayFixture play;
         SettingsSandbox sandbox;
         storePlayers(tenPlayers("1234:567:-3200:45110").mid(0, players));

@@ -17,12 +17,11 @@
 #include "records/settings_store.h"
 #include "table/main_window.h"
 #include "table/splash.h"
+#include "tool_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -223,11 +222,7 @@ int measurePlay()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    QApplication::setOrganizationName(QStringLiteral("Tavrenne"));
-    QApplication::setApplicationName(QStringLiteral("Tavrenne"));
+    const ThrowawaySettings settings;
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("splash"))
         return measureSplash();

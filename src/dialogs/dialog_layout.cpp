@@ -5,9 +5,17 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace DialogLayout {
 
@@ -42,6 +50,39 @@ QPoint TabPageOffset(const QTabWidget* tabs)
 {
     // A tab control holds its pages in a stacked widget of its own.
     return tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)->geometry().topLeft();
+}
+
+void FitColumnsBesideScrollBar(QTreeView* view, int column)
+{
+    QStyle* style = view->style();
+    int room = view->width() - 2 * view->frameWidth()
+               - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
+        room -= style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+    const int excess = view->header()->length() - room;
+    if (excess > 0)
+        view->setColumnWidth(column, std::max(view->columnWidth(column) - excess, 0));
+}
+
+QString PlainToolTip(const QString& text, int maxWidth)
+{
+    if (text.isEmpty())
+        return {};
+    // Qt takes a tip that looks like markup for rich text: this one is
+    // markup, holding the text escaped, its lines broken here.
+    QTextLayout layout(text, QToolTip::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(maxWidth, 1));
+        lines << text.mid(line.textStart(), line.textLength()).toHtmlEscaped();
+    }
+    layout.endLayout();
+    return QStringLiteral("<p style=\"white-space:pre\">") + lines.join(QStringLiteral("<br>"))
+           + QStringLiteral("</p>");
 }
 
 } // namespace DialogLayout

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QTabWidget;
+class QTreeView;
 class QWidget;
 
 namespace DialogLayout {
@@ -24,4 +25,12 @@ void CentreOnScreen(QWidget* dialog, QWidget* owner);
 // Where the pages of a tab control start inside it, below its tab row; right
 // only once the control has been shown.
 QPoint TabPageOffset(const QTabWidget* tabs);
+// Narrows `column` of a list with column headers, as placed, so that all its
+// columns fit beside a vertical scroll bar: a list that fills up scrolls
+// down, never sideways, and cuts no column.
+void FitColumnsBesideScrollBar(QTreeView* view, int column);
+// A tool tip that shows `text` as it is, never as markup, with its blanks,
+// in lines no wider than `maxWidth` pixels (broken between words where it
+// can, anywhere else where it must). Empty for the empty text.
+QString PlainToolTip(const QString& text, int maxWidth);
 } // namespace DialogLayout

@@ -30,4 +30,6 @@ public:
 
 private:
     void cmdOK_Click();
+    // Makes the list tall enough for its wrapped lines.
+    void fitResultLines();
 };

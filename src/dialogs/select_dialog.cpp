@@ -13,13 +13,17 @@
 #include "table/help_window.h"
 #include "table/small_pictures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -70,6 +74,45 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, bool bold)
     }
     return label;
 }
+
+// The player box. Its list is as wide as the widest name needs, but no
+// wider than the room from the box to the dialog's right edge, and always on
+// the screen: a long name is cut there and shown whole in its tool tip.
+class PlayerBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget* popup = view()->window();
+        const QPoint at = mapToGlobal(QPoint(0, 0));
+        const int room = window()->mapToGlobal(QPoint(window()->width(), 0)).x() - at.x();
+        QRect placed = popup->geometry();
+        placed.setWidth(std::max(width(), std::min(placed.width(), room)));
+        if (const QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            placed.moveLeft(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+        }
+        popup->setGeometry(placed);
+    }
+
+protected:
+    // As the box paints itself, with a name too long for it cut with "…".
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+        if (!option.currentIcon.isNull())
+            room -= option.iconSize.width() + 4;
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(room, 0));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
 
 QString DeckText(int16_t TotalCards, const QString& unchanged)
 {
@@ -184,7 +227,7 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
         placeValue(caption, lines[i].second, valueLefts[i]);
     }
 
-    imcPlayer = new QComboBox(this);
+    imcPlayer = new PlayerBox(this);
     imcPlayer->setObjectName(QStringLiteral("imcPlayer"));
     imcPlayer->setGeometry(PxRect(2760, 5160, 1815, 375));
     imcPlayer->setIconSize(QSize(16, 16));
@@ -221,6 +264,7 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
         SelectedGame = id;
     });
     connect(imcPlayer, &QComboBox::currentIndexChanged, this, [this](int index) {
+        imcPlayer->setToolTip(imcPlayer->itemData(index, Qt::ToolTipRole).toString());
         if (index >= 0)
             SelectedPlayer = int16_t(imcPlayer->itemData(index).toInt());
     });
@@ -273,12 +317,19 @@ void frmSelect::FillPlayers()
     const PlayerSlot current = mScore::CurrentPlayerSlot();
     const QIcon head = SmallPictures::Icon(SmallPictures::Id::Player);
     int currentRow = -1;
+    // Tool tips no wider than the dialog, nor than half the screen.
+    const QScreen* shownOn = screen();
+    const int tipWidth = shownOn ? std::min(width(), shownOn->availableGeometry().width() / 2) : width();
     for (PlayerSlot slot : mScore::UsedSlots()) {
-        imcPlayer->addItem(head, Registry.GetPlayerName(slot), int(slot));
+        const QString name = Registry.GetPlayerName(slot);
+        imcPlayer->addItem(head, name, int(slot));
+        // The name in full, however long, as plain text.
+        imcPlayer->setItemData(imcPlayer->count() - 1, DialogLayout::PlainToolTip(name, tipWidth), Qt::ToolTipRole);
         if (slot == current)
             currentRow = imcPlayer->count() - 1;
     }
     imcPlayer->setCurrentIndex(currentRow);
+    imcPlayer->setToolTip(imcPlayer->itemData(currentRow, Qt::ToolTipRole).toString());
     if (currentRow >= 0)
         SelectedPlayer = current;
 }

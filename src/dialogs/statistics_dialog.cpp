@@ -177,6 +177,8 @@ void frmStatistics::placeTabControls()
     frameGame->move(PxRect(3000, 720, 0, 0).topLeft() - page);
     framePlayer->move(PxRect(3000, 1800, 0, 0).topLeft() - page);
     lvPlayer->setGeometry(PxRect(240, 480, 5055, 2655).translated(-page));
+    // The names give up what ten players' scroll bar needs.
+    DialogLayout::FitColumnsBesideScrollBar(lvPlayer, 0);
 }
 
 namespace Dialogs {

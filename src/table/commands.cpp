@@ -1,5 +1,6 @@
 // The command dispatcher and the enabling of the main window's commands.
 
+#include "catalogue/catalogue.h"
 #include "catalogue/games.h"
 #include "dialogs/dialogs.h"
 #include "play/auto_play.h"
@@ -19,16 +20,39 @@
 namespace mView {
 namespace {
 
-void SetEnabled(frmMain* w, const char* code, bool enabled)
+// States are set only when they change: an item that changes tells the
+// menus and the toolbar, which then repaint.
+void SetEnabled(QAction* item, bool enabled)
 {
-    if (QAction* item = w->MenuItem(QString::fromLatin1(code)))
+    if (item && item->isEnabled() != enabled)
         item->setEnabled(enabled);
 }
 
-bool IsEnabled(frmMain* w, const QString& code)
+void SetEnabled(frmMain* w, const char* code, bool enabled) { SetEnabled(w->MenuItem(code), enabled); }
+
+void SetChecked(QAction* item, bool checked)
 {
-    QAction* item = w->MenuItem(code);
-    return item && item->isEnabled();
+    if (item && item->isChecked() != checked)
+        item->setChecked(checked);
+}
+
+// Whether automatic play is switched off for the game type on the table or,
+// before the first deal, for the type a new game would deal, the type the
+// selection dialog opens on. The running game's definition is never loaded
+// for this: the type's own is read once and kept.
+bool AutoPlayDisabled()
+{
+    if (!CurGame.Name().isEmpty())
+        return CurGame.DisAutoPlay();
+    static int16_t read = 0;
+    static bool disabled = false;
+    const int16_t stored = Registry.LastGameID();
+    const int16_t id = stored >= FirstGameID && stored <= LastGameID ? stored : FirstGameID;
+    if (id != read) {
+        disabled = mGames::Definition(id).DisAutoPlay();
+        read = id;
+    }
+    return disabled;
 }
 
 void Enable(QTimer* timer)
@@ -120,6 +144,7 @@ void RunCommand(const QString& code)
     } else if (code == QLatin1String("H6")) {
         Dialogs::OpenAbout(w);
     }
+    RefreshCommandState();
 }
 
 void UpdateMenus()
@@ -130,15 +155,15 @@ void UpdateMenus()
     const bool inGame = mGen::GameInProgress != 0;
     const bool dealing = mGen::DealInProgress();
 
-    w->MenuItem(QStringLiteral("G9"))->setChecked(Registry.ShowToolbar() != 0);
+    SetChecked(w->MenuItem("G9"), Registry.ShowToolbar() != 0);
     SetEnabled(w, "F4", inGame && !dealing);
     SetEnabled(w, "F5", inGame && !dealing);
     // A deal being laid out takes no command that starts or ends a game.
     SetEnabled(w, "F1", !dealing);
     SetEnabled(w, "F2", !dealing);
     SetEnabled(w, "F7", !dealing);
-    w->MenuItem(QStringLiteral("G4"))->setChecked(Registry.Autoplay() != 0);
-    SetEnabled(w, "G4", !CurGame.DisAutoPlay());
+    SetChecked(w->MenuItem("G4"), Registry.Autoplay() != 0);
+    SetEnabled(w, "G4", !AutoPlayDisabled());
 
     const bool blocked = !inGame || w->tmrForward->isActive() || w->tmrBackward->isActive();
     if (blocked) {
@@ -165,9 +190,15 @@ void UpdateToolbar()
     // Every button follows the item of its command (New and Select too, which
     // a deal disables); Statistics and Help follow items that are never off.
     for (int i = 1; i <= 16; ++i)
-        if (QAction* button = w->ToolbarButton(i); !button->isSeparator())
-            button->setEnabled(IsEnabled(w, button->data().toString()));
-    w->ToolbarButton(5)->setChecked(Registry.Autoplay() == 1);
+        if (QAction* item = w->ButtonItem(i))
+            SetEnabled(w->ToolbarButton(i), item->isEnabled());
+    SetChecked(w->ToolbarButton(5), Registry.Autoplay() == 1);
+}
+
+void RefreshCommandState()
+{
+    UpdateMenus();
+    UpdateToolbar();
 }
 
 void StopReplay()

@@ -20,12 +20,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -64,7 +69,65 @@ const ButtonDef Buttons[16] = {
     {"Help", "H1", "Help", Id::Help},
 };
 
+// The menus' letters in order: the first index of the item table.
+constexpr char MenuLetters[] = "FGRTH";
+
+// Where the item of code "F1", "G4" ... lies in the item table, if anywhere.
+std::optional<std::pair<size_t, size_t>> ItemSlot(QChar letter, int index)
+{
+    const char* at = std::strchr(MenuLetters, letter.toLatin1());
+    if (letter.isNull() || !at || *at == '\0' || index < 1 || index > 9)
+        return std::nullopt;
+    return std::pair{size_t(at - MenuLetters), size_t(index)};
+}
+
+// The status items' captions, and the widest value each is sized for at
+// the start.
+const char* const StatusCaptions[3] = {"Score :", "Time :", "Moves :"};
+const char* const StatusWidest[3] = {"-32768", "99:59:59", "32767"};
+
 } // namespace
+
+StatusItem::StatusItem(QMenuBar* bar, const QString& caption, const QString& widest, QWidget* parent)
+    : QLabel(parent)
+    , m_caption(caption)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(bar->font());
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QFontMetrics metrics = fontMetrics();
+    m_captionWidth = metrics.horizontalAdvance(caption);
+    for (QChar c : QStringLiteral("0123456789:-"))
+        m_valueCharWidth = std::max(m_valueCharWidth, metrics.horizontalAdvance(c));
+    // The padding and height of a menu bar item with one line of text.
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = caption + widest;
+    option.font = bar->font();
+    const QSize text = metrics.size(Qt::TextSingleLine, option.text);
+    const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
+    m_margin = std::max(0, item.width() - text.width());
+    setContentsMargins(m_margin / 2, 0, m_margin - m_margin / 2, 0);
+    setFixedSize(widthFor(option.text), item.height());
+}
+
+int StatusItem::widthFor(const QString& text) const
+{
+    // A caption and a number: no text to lay out, once a second, for that.
+    if (text.startsWith(m_caption))
+        return m_margin + m_captionWidth + int(text.size() - m_caption.size()) * m_valueCharWidth;
+    return m_margin + fontMetrics().horizontalAdvance(text);
+}
+
+void StatusItem::Show(const QString& text)
+{
+    if (text == QLabel::text())
+        return;
+    if (widthFor(text) > width())
+        setFixedWidth(widthFor(text));  // the one case that lays out the bar again
+    setText(text);
+}
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
@@ -121,6 +184,8 @@ frmMain::frmMain(QWidget* parent)
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 
+    // The items' states from the start, not only from the first tick.
+    mView::RefreshCommandState();
     tmrMain->start();
     tmrTime->start();
 }
@@ -186,23 +251,41 @@ void frmMain::buildMenus()
         item->setShortcut(def.key);
         item->setShortcutContext(Qt::WindowShortcut);
         connect(item, &QAction::triggered, this, [code] { mView::RunCommand(code); });
-        m_items[code] = item;
+        const auto slot = ItemSlot(QChar::fromLatin1(def.menu), def.index);
+        m_items[slot->first][slot->second] = item;
     }
-    m_items.at(QStringLiteral("G4"))->setCheckable(true);
-    m_items.at(QStringLiteral("G9"))->setCheckable(true);
-    m_items.at(QStringLiteral("R6"))->setEnabled(false);
+    MenuItem("G4")->setCheckable(true);
+    MenuItem("G9")->setCheckable(true);
+    MenuItem("R6")->setEnabled(false);
+    for (int i = 1; i <= 16; ++i)
+        if (!m_buttons[size_t(i)]->isSeparator())
+            m_buttonItems[size_t(i)] = MenuItem(m_buttons[size_t(i)]->data().toString());
 
-    // Three spacers, then the status display: shown, never acting.
+    // Three spacers, then the status display: shown, never acting. The
+    // items are labels in the bar's corner, so that a new text, once a
+    // second, repaints that label alone and not every item of the bar.
     for (QAction*& spacer : mtemp) {
         spacer = bar->addAction(QStringLiteral("   "));
         spacer->setEnabled(false);
     }
-    mScore = bar->addAction(QString());
-    mTime = bar->addAction(QString());
-    mMoves = bar->addAction(QString());
+    auto* status = new QWidget(bar);
+    status->setObjectName(QStringLiteral("Status"));
+    auto* row = new QHBoxLayout(status);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(bar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar));
+    std::array<StatusItem*, 3> items{};
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i] = new StatusItem(bar, QString::fromLatin1(StatusCaptions[i]), QString::fromLatin1(StatusWidest[i]),
+                                  status);
+        row->addWidget(items[i]);
+    }
+    mScore = items[0];
+    mTime = items[1];
+    mMoves = items[2];
     mScore->setObjectName(QStringLiteral("mScore"));
     mTime->setObjectName(QStringLiteral("mTime"));
     mMoves->setObjectName(QStringLiteral("mMoves"));
+    bar->setCornerWidget(status, Qt::TopRightCorner);
 }
 
 void frmMain::buildToolbar()
@@ -233,8 +316,18 @@ void frmMain::buildToolbar()
 
 QAction* frmMain::MenuItem(const QString& code) const
 {
-    auto it = m_items.find(code);
-    return it == m_items.end() ? nullptr : it->second;
+    if (code.size() != 2 || !code[1].isDigit())
+        return nullptr;
+    const auto slot = ItemSlot(code[0], code[1].digitValue());
+    return slot ? m_items[slot->first][slot->second] : nullptr;
+}
+
+QAction* frmMain::MenuItem(const char* code) const
+{
+    if (!code || std::strlen(code) != 2 || code[1] < '0' || code[1] > '9')
+        return nullptr;
+    const auto slot = ItemSlot(QChar::fromLatin1(code[0]), code[1] - '0');
+    return slot ? m_items[slot->first][slot->second] : nullptr;
 }
 
 QMenu* frmMain::Menu(QChar letter) const
@@ -246,6 +339,11 @@ QMenu* frmMain::Menu(QChar letter) const
 QAction* frmMain::ToolbarButton(int index) const
 {
     return index >= 1 && index <= 16 ? m_buttons[size_t(index)] : nullptr;
+}
+
+QAction* frmMain::ButtonItem(int index) const
+{
+    return index >= 1 && index <= 16 ? m_buttonItems[size_t(index)] : nullptr;
 }
 
 double frmMain::InnerWidthTwips() const { return double(Client->width()) * TwipsPerPixel; }
@@ -270,9 +368,19 @@ void frmMain::ShowGameWon()
         OpenGameWonDialog();
 }
 
-void frmMain::CardMouseDown(int16_t Index, float X, float Y) { mMouse::CardMouseDown(Index, X, Y); }
+// A press can deal a row from the stock and a release can make a move:
+// what Undo and Redo can do follows at once.
+void frmMain::CardMouseDown(int16_t Index, float X, float Y)
+{
+    mMouse::CardMouseDown(Index, X, Y);
+    mView::RefreshCommandState();
+}
 void frmMain::CardMouseMove(int16_t Index, float X, float Y) { mMouse::CardMouseMove(Index, X, Y); }
-void frmMain::CardMouseUp(int16_t Index, float X, float Y) { mMouse::CardMouseUp(Index, X, Y); }
+void frmMain::CardMouseUp(int16_t Index, float X, float Y)
+{
+    mMouse::CardMouseUp(Index, X, Y);
+    mView::RefreshCommandState();
+}
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {

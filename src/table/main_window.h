@@ -11,6 +11,7 @@
 #include "play/window_hooks.h"
 #include "table/qt_surface.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QString>
 
@@ -21,10 +22,30 @@
 
 class PictureBox;
 class QAction;
+class QMenuBar;
 class QMenu;
 class QTimer;
 class QToolBar;
 class cTrans;
+
+// One status item of the menu bar: a plain-text label of a fixed size that
+// looks like a menu bar item. A new text repaints the label alone: nothing
+// else of the bar is laid out or painted again. It widens only for a text
+// that does not fit.
+class StatusItem : public QLabel {
+public:
+    // Sized for `caption` followed by `widest`, in the bar's font.
+    StatusItem(QMenuBar* bar, const QString& caption, const QString& widest, QWidget* parent);
+    // Shows "caption" + a number, or the empty text.
+    void Show(const QString& text);
+
+private:
+    int widthFor(const QString& text) const;
+    QString m_caption;
+    int m_captionWidth = 0;
+    int m_valueCharWidth = 0;  // the widest digit, colon or minus
+    int m_margin = 0;
+};
 
 class frmMain : public QMainWindow, public WindowHooks, public CardMouseListener {
     Q_OBJECT
@@ -53,13 +74,17 @@ public:
 
     // Menu items by command code ("F1", "G4", ...); separators have none.
     QAction* MenuItem(const QString& code) const;
+    QAction* MenuItem(const char* code) const;
     QMenu* Menu(QChar letter) const;
     // Toolbar button by index 1 to 16 (separators included), or null.
     QAction* ToolbarButton(int index) const;
-    QAction* mScore = nullptr;
-    QAction* mTime = nullptr;
-    QAction* mMoves = nullptr;
+    // The menu item whose state a toolbar button copies (null for a separator).
+    QAction* ButtonItem(int index) const;
     std::array<QAction*, 3> mtemp{};
+    // The status display, right of the spacers.
+    StatusItem* mScore = nullptr;
+    StatusItem* mTime = nullptr;
+    StatusItem* mMoves = nullptr;
 
     // The timer ticks (Qt connects the timers to them; tests call them).
     void tmrMain_Timer();
@@ -102,9 +127,11 @@ private:
     void replayStep(QTimer* other, bool (cTrans::*step)(int16_t&));
     void buildToolbar();
 
-    std::map<QString, QAction*> m_items;
+    // Items by menu (File, Game, Replay, Tools, Help) and index 1 to 9.
+    std::array<std::array<QAction*, 10>, 5> m_items{};
     std::map<QChar, QMenu*> m_menus;
     std::array<QAction*, 17> m_buttons{};
+    std::array<QAction*, 17> m_buttonItems{};
     double m_picBackLeft = 0;
     double m_picBackTop = 0;
     bool m_forceMinimised = false;
@@ -129,6 +156,10 @@ int16_t UsableSpeed(int16_t stored);
 void RunCommand(const QString& code);
 void UpdateMenus();
 void UpdateToolbar();
+// Both, in this order: what every refresh tick does, and what follows every
+// command and every card move by the mouse, so that a key pressed right
+// after another finds its item in the state the first left.
+void RefreshCommandState();
 void StopReplay();
 
 // The menu bar's status texts ("Score :12", "Time :0:01:05", "Moves :3"),

@@ -23,24 +23,22 @@ StatusTexts CurrentStatus()
 
 } // namespace mView
 
-void frmMain::tmrMain_Timer()
-{
-    mView::UpdateMenus();
-    mView::UpdateToolbar();
-}
+void frmMain::tmrMain_Timer() { mView::RefreshCommandState(); }
 
 void frmMain::tmrTime_Timer()
 {
+    // Each item repaints only when its text changes.
     const mView::StatusTexts status = mView::CurrentStatus();
-    mScore->setText(status.Score);
-    mTime->setText(status.Time);
-    mMoves->setText(status.Moves);
+    mScore->Show(status.Score);
+    mTime->Show(status.Time);
+    mMoves->Show(status.Moves);
 }
 
 void frmMain::replayStep(QTimer* other, bool (cTrans::*step)(int16_t&))
 {
     other->stop();
-    MenuItem(QStringLiteral("R6"))->setEnabled(true);
+    if (QAction* stop = MenuItem("R6"); !stop->isEnabled())
+        stop->setEnabled(true);
     int16_t speed = mView::UsableSpeed(Registry.ReplaySpeed());
     if (!(TransLog.*step)(speed))
         mView::StopReplay();

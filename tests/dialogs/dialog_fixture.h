@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -83,3 +84,50 @@ private:
     int m_timer = 0;
     bool m_ran = false;
 };
+
+// A test row meant for another device pixel ratio than this process's runs
+// again in a child process of this test program at that ratio
+// (QT_SCALE_FACTOR). `here` says whether this process is at the ratio and
+// runs the row itself; otherwise `passed` and `output` tell how the child did.
+struct RatioRun {
+    bool here = false;
+    bool passed = false;
+    QByteArray output;
+};
+
+inline RatioRun AtRatio(qreal ratio, const char* testClass)
+{
+    RatioRun run;
+    if (qFuzzyCompare(qApp->devicePixelRatio(), ratio)) {
+        run.here = true;
+        return run;
+    }
+    if (qEnvironmentVariableIsSet("TAVRENNE_RATIO_CHILD")) {
+        run.output = "the child process did not get the device pixel ratio it was started for";
+        return run;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
+    env.insert(QStringLiteral("TAVRENNE_RATIO_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(testClass),
+                 QString::fromLatin1(QTest::currentTestFunction()) + u':' + QString::fromUtf8(QTest::currentDataTag())});
+    const bool finished = child.waitForFinished(120000);
+    run.output = child.readAll();
+    run.passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return run;
+}
+
+// Runs the rest of the current test row only in a process at device pixel
+// ratio `ratio`; elsewhere the row passes or fails as that child process did.
+#define TAVRENNE_AT_RATIO(ratio, testClass)                                                    \
+    do {                                                                                       \
+        const RatioRun ratioRun = AtRatio((ratio), (testClass));                               \
+        if (!ratioRun.here) {                                                                  \
+            QVERIFY2(ratioRun.passed, ratioRun.output.constData());                            \
+            return;                                                                            \
+        }                                                                                      \
+    } while (false)

@@ -2,6 +2,7 @@
 
 #include "arranged_table.h"
 #include "catalogue/catalogue.h"
+#include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
 #include "play/card_controls.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -320,6 +323,66 @@ private slots:
         QCOMPARE(Registry.LastGameID(), Spider);
         QCOMPARE(mGen::GameNumber.Value(), 4711.0);
         QCOMPARE(mGen::GameInProgress, int16_t(-1));
+    }
+
+    // A long typed number or player name is never cut: its line wraps and
+    // the list grows, so that every line is seen whole without scrolling,
+    // and the buttons keep clear of it inside the dialog.
+    void longLinesShownWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<qreal>("ratio");
+        const QString twentySeven = QStringLiteral("000000000000000000000000012");
+        QTest::newRow("fifteen digits") << "999999999999999" << "Player 1" << 1.0;
+        QTest::newRow("27 typed digits") << twentySeven << "Player 1" << 1.0;
+        QTest::newRow("27 typed digits, ratio 2") << twentySeven << "Player 1" << 2.0;
+        QTest::newRow("a hundred typed digits") << QString(99, u'0') + u'7' << "Player 1" << 1.0;
+        QTest::newRow("a long player name") << "12" << QStringLiteral("Anne-Marie Josephine ").repeated(4).trimmed()
+                                            << 1.0;
+    }
+    void longLinesShownWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, player);
+        QFETCH(qreal, ratio);
+        TAVRENNE_AT_RATIO(ratio, "TestFinishGameDialog");
+        WonTable f;
+        Registry.SetPlayerName(1, player);
+        mGen::StartGame(Spider, GameNumberValue::FromText(typed));
+        frmFinishGame dialog(&f.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::sendPostedEvents();
+        QListWidget* list = dialog.ListView1;
+        QCOMPARE(list->item(0)->text(), QStringLiteral(" Game :") + typed);
+        QCOMPARE(list->item(2)->text(), QStringLiteral(" Player :") + player);
+
+        const QImage shown = list->viewport()->grab().toImage();
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const QRect item = list->visualItemRect(list->item(i));
+            QVERIFY2(list->viewport()->rect().contains(item), qPrintable(text));
+            const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, item.width() - 2 * margin, 100000),
+                                                                  Qt::TextWrapAnywhere, text);
+            QVERIFY2(item.height() >= needed.height(), qPrintable(text));
+            if (needed.height() <= list->fontMetrics().height())
+                continue;
+            // The continuation is drawn, in the lower half of the item.
+            bool ink = false;
+            for (int y = item.center().y() + 1; y <= item.bottom() && !ink; ++y)
+                for (int x = item.left(); x <= item.right() && !ink; ++x)
+                    ink = qGray(shown.pixel(x * shown.width() / list->viewport()->width(),
+                                            y * shown.height() / list->viewport()->height())) < 100;
+            QVERIFY2(ink, qPrintable(text));
+        }
+        for (const QWidget* w : {static_cast<QWidget*>(dialog.TreeView1), static_cast<QWidget*>(list),
+                                 static_cast<QWidget*>(dialog.cmdOK), static_cast<QWidget*>(dialog.cmdCancel)})
+            QVERIFY2(dialog.rect().contains(w->geometry()), qPrintable(w->metaObject()->className()));
+        QVERIFY(!dialog.cmdOK->geometry().intersects(list->geometry()));
+        QVERIFY(dialog.cmdOK->geometry().bottom() < dialog.cmdCancel->geometry().top());
+        QVERIFY(dialog.screen()->availableGeometry().height() >= dialog.frameGeometry().height());
     }
 
     // The fixed dialog as the player sees it: every control inside the

@@ -18,7 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -391,6 +396,71 @@ private slots:
         QCOMPARE(Registry.CurPlayerInx(), stored);
         QCOMPARE(mScore::CurrentPlayerName(), shown);
         QVERIFY(f.hooks.titles.last().contains(QStringLiteral("] [%1] [").arg(shown)));
+    }
+
+    // A very long player name: the box's list stays on the screen and no
+    // wider than the room right of the box in the dialog, and the name is
+    // shown in full, as plain text, in the tool tips of its item and of the
+    // box, which fit on the screen.
+    void longPlayerName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        const QString unbroken(240, u'W');
+        const QString markup = QStringLiteral("<b>Bold</b>  <img src=x> &amp; ").repeated(10).left(240);
+        QTest::newRow("240 letters") << unbroken << 1.0;
+        QTest::newRow("240 letters, ratio 2") << unbroken << 2.0;
+        QTest::newRow("markup and blanks") << markup << 1.0;
+        QTest::newRow("a short name") << QStringLiteral("Cy") << 1.0;
+    }
+    void longPlayerName()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        TAVRENNE_AT_RATIO(ratio, "TestSelectDialog");
+        DialogFixture f;
+        Registry.SetPlayerName(2, name);
+        Registry.SetCurPlayerInx(QStringLiteral("2"));
+        frmSelect* dialog = OpenShown();
+        QComboBox* box = dialog->imcPlayer;
+        QCOMPARE(box->currentText(), name);
+        const QRect screen = dialog->screen()->availableGeometry();
+
+        box->showPopup();
+        QWidget* popup = box->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QVERIFY2(screen.contains(popup->geometry()), qPrintable(QStringLiteral("%1 wide").arg(popup->width())));
+        const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const int dialogRight = dialog->mapToGlobal(QPoint(dialog->width(), 0)).x();
+        QVERIFY(popup->width() <= std::max(box->width(), dialogRight - boxOnScreen.left()));
+        QVERIFY(popup->width() >= box->width());
+        box->hidePopup();
+
+        // What a tool tip shows of its text: markup rendered, if Qt takes it
+        // for markup; the lines as they break.
+        const auto shownText = [](const QString& tip) {
+            if (!Qt::mightBeRichText(tip))
+                return tip;
+            QTextDocument doc;
+            doc.setHtml(tip);
+            return doc.toPlainText().remove(u'\n');
+        };
+        const int row = box->findData(2);
+        const QString itemTip = box->itemData(row, Qt::ToolTipRole).toString();
+        QCOMPARE(shownText(itemTip), name);
+        QCOMPARE(shownText(box->toolTip()), name);
+        QToolTip::showText(boxOnScreen.center(), box->toolTip(), box);
+        QWidget* tip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        QVERIFY(tip);
+        QVERIFY2(screen.contains(tip->geometry()), qPrintable(QStringLiteral("%1 wide").arg(tip->width())));
+        QToolTip::hideText();
+
+        // The box's tip follows the chosen player.
+        box->setCurrentIndex(box->findData(1));
+        QCOMPARE(shownText(box->toolTip()), QStringLiteral("Player 1"));
     }
 
     // A player deleted while the dialog from start-up stays open is not

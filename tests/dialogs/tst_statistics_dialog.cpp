@@ -1,6 +1,7 @@
 #include "dialogs/statistics_dialog.h"
 
 #include "arranged_table.h"
+#include "dialog_fixture.h"
 #include "play/card_controls.h"
 #include "play/game_flow.h"
 #include "play/move_log.h"
@@ -11,6 +12,8 @@
 #include "test_registry.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -183,6 +186,40 @@ private slots:
         QCOMPARE(d.lblScore->isEnabled(), inProgress);
         QCOMPARE(d.lblMoves->isEnabled(), inProgress);
         QVERIFY(d.framePlayer->isEnabled());
+    }
+
+    // Nine or ten players need the vertical scroll bar: every column still
+    // lies whole beside it, with no horizontal scroll bar, at device pixel
+    // ratio 1 and 2 alike.
+    void playersFitBesideTheScrollBar_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("players");
+        for (qreal ratio : {1.0, 2.0})
+            for (int players : {1, 9, 10})
+                QTest::addRow("ratio %d, %d players", int(ratio), players) << ratio << players;
+    }
+    void playersFitBesideTheScrollBar()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, players);
+        TAVRENNE_AT_RATIO(ratio, "TestStatisticsDialog");
+        PlayFixture play;
+        SettingsSandbox sandbox;
+        storePlayers(tenPlayers("1234:567:-3200:45110").mid(0, players));
+        frmStatistics d;
+        d.show();
+        d.SSTab1->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(d.lvPlayer->topLevelItemCount(), players);
+        QCOMPARE(d.lvPlayer->verticalScrollBar()->isVisible(), players >= 9);
+        QVERIFY(!d.lvPlayer->horizontalScrollBar()->isVisible());
+        const int visible = d.lvPlayer->viewport()->width();
+        for (int c = 0; c < d.lvPlayer->columnCount(); ++c) {
+            const int right = d.lvPlayer->header()->sectionViewportPosition(c) + d.lvPlayer->columnWidth(c);
+            QVERIFY2(right <= visible, qPrintable(QStringLiteral("column %1 ends at %2 of %3").arg(c).arg(right).arg(visible)));
+        }
     }
 
     // The fixed dialog as the player sees it: its caption, the tabs, the

@@ -9,6 +9,8 @@
 #include "test_registry.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPaintEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimeZone>
@@ -75,6 +77,31 @@ struct CodeRecorder {
     }
 };
 
+// What of the menu bar is painted, in its coordinates, and how often it
+// is asked to lay out its items again.
+struct BarPaints : QObject {
+    explicit BarPaints(QMenuBar* bar) : m_bar(bar)
+    {
+        bar->installEventFilter(this);
+        for (QWidget* child : bar->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_bar, QPoint(0, 0)));
+        else if (event->type() == QEvent::LayoutRequest && widget == m_bar)
+            ++layouts;
+        return false;
+    }
+    QRegion region;
+    int layouts = 0;
+
+private:
+    QMenuBar* m_bar;
+};
+
 } // namespace
 
 class TestCommands : public QObject {
@@ -89,13 +116,17 @@ private slots:
         for (QAction* a : bar->actions())
             top << a->text();
         QCOMPARE(top.mid(0, 5), (QStringList{"&File", "&Game", "&Replay", "&Tools", "&Help"}));
-        QCOMPARE(top.size(), 11);  // three spacers and the three status items follow
-        QCOMPARE(bar->actions().at(8), f.window.mScore);
-        QCOMPARE(bar->actions().at(9), f.window.mTime);
-        QCOMPARE(bar->actions().at(10), f.window.mMoves);
-        for (QAction* status : {f.window.mScore, f.window.mTime, f.window.mMoves}) {
-            QVERIFY(!status->menu());
+        QCOMPARE(top.size(), 8);  // three spacers follow
+        // The three status items lie right of the spacers, in this order,
+        // empty, inside the bar, and show plain text only.
+        int left = bar->actionGeometry(bar->actions().at(7)).right();
+        for (QLabel* status : {f.window.mScore, f.window.mTime, f.window.mMoves}) {
             QVERIFY(status->text().isEmpty());
+            QCOMPARE(status->textFormat(), Qt::PlainText);
+            const QRect at(status->mapTo(bar, QPoint(0, 0)), status->size());
+            QVERIFY(at.left() > left);
+            QVERIFY(bar->rect().contains(at));
+            left = at.right();
         }
 
         const auto captions = [&](QChar letter) {
@@ -192,7 +223,7 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("no game, nothing loaded") << "none" << "F1 F2 F7 F9 G4 G9 T1 T3 T5 H1 H2 H6";
+        QTest::newRow("no game, nothing loaded") << "none" << "F1 F2 F7 F9 G9 T1 T3 T5 H1 H2 H6";
         QTest::newRow("a fresh deal") << "dealt" << "F1 F2 F4 F5 F7 F9 G9 T1 T3 T5 H1 H2 H6";
         QTest::newRow("one move done") << "moved"
                                        << "F1 F2 F4 F5 F7 F9 G1 G6 G9 R2 R4 T1 T3 T5 H1 H2 H6";
@@ -296,21 +327,61 @@ private slots:
         }
     }
 
-    // Before the first deal no game type is loaded, so the Autoplay button
-    // is enabled; switching automatic play on finds no piles to play from.
+    // Every game type switches automatic play off, so Autoplay and its
+    // button are off from the start, before any deal and before any tick:
+    // neither a click nor F7 changes the stored option. Run all the same,
+    // the command finds no piles to play from.
     void autoplayBeforeTheFirstDeal()
     {
         ShownMainWindow f;
         SettingsSandbox::writeText("Data", "Autoplay", "0");
-        f.window.tmrMain_Timer();
         auto* button = qobject_cast<QToolButton*>(f.window.Toolbar1->widgetForAction(f.window.ToolbarButton(5)));
-        QVERIFY(button && button->isEnabled());
+        QVERIFY(button);
+        QVERIFY(!f.window.MenuItem("G4")->isEnabled());
+        QVERIFY(!button->isEnabled());
+        f.window.tmrMain_Timer();
+        QVERIFY(!f.window.MenuItem("G4")->isEnabled());
+        QVERIFY(!button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(&f.window, Qt::Key_F7);
+        QCOMPARE(SettingsSandbox::readText("Data", "Autoplay"), std::optional<QString>(QStringLiteral("0")));
+
+        mView::RunCommand("G4");
         QCOMPARE(SettingsSandbox::readText("Data", "Autoplay"), std::optional<QString>(QStringLiteral("1")));
         QCOMPARE(CurDeal.PositionCount(), int16_t(0));
-        QTest::keyClick(&f.window, Qt::Key_F7);  // off, and on again
-        QTest::keyClick(&f.window, Qt::Key_F7);
-        QCOMPARE(SettingsSandbox::readText("Data", "Autoplay"), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(mGen::GameInProgress, int16_t(0));
+    }
+
+    // Item states follow a command, or a card moved with the mouse, at
+    // once: Ctrl+Z right after a drop, then Ctrl+X right after it, with no
+    // refresh tick in between, take the move back and make it again.
+    void commandStateFollowsAtOnce()
+    {
+        ShownMainWindow f;
+        f.window.tmrMain->stop();
+        mGen::StartGame(Spider, GameNumberValue(4711.0));
+        f.window.tmrMain_Timer();
+        const std::optional<TableauMove> move = FindTableauMove();
+        QVERIFY(move);
+        f.dragOntoPile(move->card, move->toPile);
+        QCOMPARE(TransLog.CurTrans(), int16_t(1));
+        QVERIFY(f.window.ToolbarButton(7)->isEnabled());
+
+        QTest::keyClick(&f.window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(TransLog.CurTrans(), int16_t(0));
+        QCOMPARE(mFunc::GetCardPile(move->card), move->fromPile);
+        QVERIFY(f.window.ToolbarButton(8)->isEnabled());
+        QVERIFY(!f.window.ToolbarButton(7)->isEnabled());
+
+        QTest::keyClick(&f.window, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(TransLog.CurTrans(), int16_t(1));
+        QCOMPARE(mFunc::GetCardPile(move->card), move->toPile);
+        QVERIFY(!f.window.MenuItem("G2")->isEnabled());
+        QVERIFY(f.window.MenuItem("G1")->isEnabled());
+
+        // Close Game disables what needs a game, also at once.
+        QTest::keyClick(&f.window, Qt::Key_F12);
+        QCOMPARE(enabledItems(f.window), QStringLiteral("F1 F2 F7 F9 G9 T1 T3 T5 H1 H2 H6"));
     }
 
     // A forward replay redoes one step per tick and stops at the first tick
@@ -404,6 +475,8 @@ private slots:
             << true << 9 << 0 << QStringList{"Score :-3", "Time :0:00:09", "Moves :0"};
         QTest::newRow("a minute and more, twelve moves")
             << true << 65 << 12 << QStringList{"Score :-22", "Time :0:01:05", "Moves :12"};
+        QTest::newRow("a hundred hours")
+            << true << 360000 << 3 << QStringList{"Score :-32768", "Time :100:00:00", "Moves :3"};
     }
     void status()
     {
@@ -423,6 +496,45 @@ private slots:
         f.window.tmrTime_Timer();
         mFunc::SetClock({});
         QCOMPARE((QStringList{f.window.mScore->text(), f.window.mTime->text(), f.window.mMoves->text()}), texts);
+        // Each item is wide enough for its whole text.
+        for (QLabel* item : {f.window.mScore, f.window.mTime, f.window.mMoves})
+            QVERIFY(item->contentsRect().width() >= item->fontMetrics().horizontalAdvance(item->text()));
+    }
+
+    // A new status text repaints its own item and lays out nothing else: the
+    // clock's tick every second leaves the rest of the menu bar alone. The
+    // same texts again repaint nothing.
+    void statusRepaintsOnlyItsItem()
+    {
+        ShownMainWindow f;
+        QMenuBar* bar = f.window.menuBar();
+        QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        mFunc::SetClock([&now] { return now; });
+        mGen::StartGame(Spider, GameNumberValue(3.0));
+        f.window.tmrTime_Timer();
+        QCoreApplication::sendPostedEvents();
+
+        BarPaints paints(bar);
+        now = now.addSecs(1);
+        f.window.tmrTime_Timer();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f.window.mTime->text(), QStringLiteral("Time :0:00:01"));
+        const auto* item = bar->findChild<QWidget*>(QStringLiteral("mTime"));
+        const QRect itemRect = item ? QRect(item->mapTo(bar, QPoint(0, 0)), item->size()) : QRect();
+        QVERIFY(!paints.region.isEmpty());
+        QVERIFY2(itemRect.contains(paints.region.boundingRect()),
+                 qPrintable(QStringLiteral("painted %1,%2 %3x%4 of the bar")
+                                .arg(paints.region.boundingRect().x())
+                                .arg(paints.region.boundingRect().y())
+                                .arg(paints.region.boundingRect().width())
+                                .arg(paints.region.boundingRect().height())));
+        QCOMPARE(paints.layouts, 0);
+
+        paints.region = QRegion();
+        f.window.tmrTime_Timer();
+        QCoreApplication::sendPostedEvents();
+        mFunc::SetClock({});
+        QVERIFY(paints.region.isEmpty());
     }
 
     // Keys pressed while a deal is laid out, from inside its event

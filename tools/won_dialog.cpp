@@ -1,0 +1,35 @@
+// won_dialog: the main window with a game started from a typed game number,
+// and the game-won dialog opened over it as a win opens it, to look at.
+//
+//   won_dialog [number [game id]]   (default: 000000000000000000000000012, Spider)
+//
+// It records the game as won for the current player in the user's settings
+// store, as a real win does: run it with a throwaway home (as
+// real-window.sh does).
+
+#include "dialogs/dialogs.h"
+#include "play/game_flow.h"
+#include "records/scoring.h"
+#include "table/main_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrenne"));
+    QApplication::setApplicationName(QStringLiteral("Tavrenne"));
+    const QString number = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("000000000000000000000000012");
+    const int16_t game = argc > 2 ? int16_t(QString::fromLocal8Bit(argv[2]).toInt()) : int16_t(27);
+
+    mScore::EnsureDefaultPlayer();
+    frmMain window;
+    window.show();
+    QTimer::singleShot(300, &window, [&] {
+        mGen::StartGame(game, GameNumberValue::FromText(number));
+        Dialogs::OpenFinishGame(&window);
+        QCoreApplication::quit();
+    });
+    return QApplication::exec();
+}

@@ -2,6 +2,7 @@
 #include "settings_sandbox.h"
 #include "test_registry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -594,6 +595,39 @@ private slots:
                               QStringLiteral("sound 0 color 5"), QStringLiteral("record ") + record}));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(fileBytes(file), before);
+    }
+
+    // Each write leaves the file with a later modification time (in whole
+    // milliseconds, as QSettings compares them) than the file it replaced:
+    // another instance, which reads the file again only when its size or its
+    // time changed, sees every write, even one of the same size in the same
+    // millisecond, or after a file dated in the future.
+    void writesMoveTheFileTimeOn_data()
+    {
+        QTest::addColumn<qint64>("ahead");
+        QTest::newRow("many writes in a row") << qint64(0);
+        QTest::newRow("a file dated ten seconds ahead") << qint64(10000);
+    }
+    void writesMoveTheFileTimeOn()
+    {
+        QFETCH(qint64, ahead);
+        Registry.SetColorIndex(10);
+        const QString file = cRegistry::StorePath();
+        const auto modified = [&] { return QFileInfo(file).lastModified().toMSecsSinceEpoch(); };
+        if (ahead > 0) {
+            QFile dated(file);
+            QVERIFY(dated.open(QIODevice::ReadWrite));
+            QVERIFY(dated.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(ahead), QFileDevice::FileModificationTime));
+        }
+        qint64 previous = modified();
+        // The same size each time: 12 and 21.
+        for (int i = 0; i < 50; ++i) {
+            Registry.SetColorIndex(i % 2 == 0 ? 12 : 21);
+            const qint64 now = modified();
+            QVERIFY2(now > previous, qPrintable(QStringLiteral("write %1: %2 after %3").arg(i).arg(now).arg(previous)));
+            previous = now;
+        }
+        QCOMPARE(onDisk(QStringLiteral("Data/ColorIndex")), QStringLiteral("21"));
     }
 
     void initCreatesTheScoreFile()

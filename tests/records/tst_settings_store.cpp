@@ -74,14 +74,18 @@ bool giveToPlayer(const QString& path)
     return !RunsAsRoot() || ::chown(QFile::encodeName(path).constData(), OtherUser, OtherUser) == 0;
 }
 
-void startAsPlayer(QProcess& child, const QStringList& args)
+// Runs the child as the player; `folder` (given to the player) takes a copy
+// of the program when it runs as nobody, who may not reach the build folder.
+void startAsPlayer(QProcess& child, const QString& folder, const QStringList& args)
 {
     if (!RunsAsRoot())
         return child.start(childProgram(), args);
+    const QString copy = folder + QStringLiteral("/settings_child");
+    QFile::copy(childProgram(), copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const QString id = QString::number(OtherUser);
     child.start(QStringLiteral("setpriv"),
-                QStringList{"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                            childProgram()}
+                QStringList{"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"), QStringLiteral("--"), copy}
                     + args);
 }
 
@@ -587,7 +591,8 @@ private slots:
         const auto readable = qScopeGuard([&] { QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner); });
 
         QProcess child;
-        startAsPlayer(child, {sandbox->path(), QStringLiteral("cannot-save")});
+        startAsPlayer(child, sandbox->path(), {sandbox->path(), QStringLiteral("cannot-save")});
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
         QVERIFY2(child.waitForFinished(60000), "the child hangs");
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),

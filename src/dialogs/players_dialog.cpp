@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -26,8 +28,6 @@ IdDraw& idDraw()
     return draw;
 }
 } // namespace
-
-bool AcceptableName(const QString& name) { return !name.trimmed().isEmpty(); }
 
 void SetIdDraw(IdDraw draw) { idDraw() = std::move(draw); }
 
@@ -56,6 +56,12 @@ int16_t DrawPlayerID()
 
 namespace {
 const QString ProgramName = QStringLiteral("Tavrenne");
+
+// Whether a slot of the file still holds the player that a row showed.
+bool StillHolds(PlayerSlot slot, int16_t uid)
+{
+    return slot != 0 && !Registry.GetPlayerName(slot).isEmpty() && Registry.GetPlayerUID(slot) == uid;
+}
 } // namespace
 
 frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
@@ -77,10 +83,9 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
     ListView1->setTextElideMode(Qt::ElideRight);
     ListView1->header()->setSectionsMovable(false);
     ListView1->header()->setStretchLastSection(false);
-    // Three fifths and two fifths of the list's width less 100 twips.
-    const float w = float(ListView1->width() * 15 - 100);
-    ListView1->setColumnWidth(0, qRound(3.0f * w / 5.0f / 15.0f));
-    ListView1->setColumnWidth(1, qRound(2.0f * w / 5.0f / 15.0f));
+    fitColumns();
+    // Nine or ten players need the vertical scroll bar: the columns make room for it.
+    connect(ListView1->verticalScrollBar(), &QScrollBar::rangeChanged, this, &frmPlayers::fitColumns);
 
     const auto makeButton = [frame](const QString& caption, SmallPictures::Id picture, QRect place) {
         auto* button = new QToolButton(frame);
@@ -106,6 +111,8 @@ frmPlayers::frmPlayers(QWidget* owner) : QDialog(owner)
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &frmPlayers::updateButtons);
 
+    // Other instances may have changed the players since this one last read them.
+    Registry.Refresh();
     FillPlayerList();
     ListView1->setFocus();
 
@@ -121,6 +128,7 @@ void frmPlayers::FillPlayerList()
         auto* row = new QTreeWidgetItem(ListView1, {Registry.GetPlayerName(slot), QString::number(Registry.GetPlayerUID(slot))});
         row->setIcon(0, head);
         row->setData(0, SlotRole, int(slot));
+        row->setData(0, UidRole, int(Registry.GetPlayerUID(slot)));
         if (slot == current) {
             ListView1->setCurrentItem(row);
             row->setSelected(true);
@@ -143,66 +151,141 @@ PlayerSlot frmPlayers::SelectedSlot() const
     return rows.isEmpty() ? PlayerSlot(0) : PlayerSlot(rows.first()->data(0, SlotRole).toInt());
 }
 
+int16_t frmPlayers::SelectedUid() const
+{
+    const QList<QTreeWidgetItem*> rows = ListView1->selectedItems();
+    return rows.isEmpty() ? int16_t(0) : int16_t(rows.first()->data(0, UidRole).toInt());
+}
+
+// Each change reads the players afresh under the store's lock, so that
+// another instance's change between the list and the action is never undone
+// or taken for the player shown. No lock is held while a box is open.
+
 void frmPlayers::cmdAdd_Click()
 {
+    Registry.Refresh();
     if (mScore::PlayerCount() >= LastPlayerSlot) {
+        FillPlayerList();
         notice(QStringLiteral("Maximum 10 Players Only!"));
         return;
     }
     const QString name = askName(QStringLiteral("Enter Player Name :"), QString());
-    if (!mPlayers::AcceptableName(name))
+    if (name.isEmpty())
         return;
-    PlayerSlot free = 0;
-    for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot; ++slot) {
-        const QString held = Registry.GetPlayerName(slot);
-        if (held == name) {
-            notice(QStringLiteral("Player Exists !"));
-            return;
+    QString refused;
+    {
+        SettingsTransaction create;
+        PlayerSlot free = 0;
+        for (PlayerSlot slot = FirstPlayerSlot; slot <= LastPlayerSlot && refused.isEmpty(); ++slot) {
+            const QString held = Registry.GetPlayerName(slot);
+            if (held == name)
+                refused = QStringLiteral("Player Exists !");
+            else if (held.isEmpty() && free == 0)
+                free = slot;
         }
-        if (held.isEmpty() && free == 0)
-            free = slot;
+        if (refused.isEmpty() && free == 0)
+            refused = QStringLiteral("Maximum 10 Players Only!");
+        if (refused.isEmpty()) {
+            CreatePlayer(free, name);
+            create.Commit();
+        }
     }
-    if (free == 0)
-        return;
-    CreatePlayer(free, name);
     FillPlayerList();
+    if (!refused.isEmpty())
+        notice(refused);
 }
 
 void frmPlayers::cmdEdit_Click()
 {
     const PlayerSlot slot = SelectedSlot();
+    const int16_t id = SelectedUid();
     if (slot == 0)
         return;
-    const int16_t id = Registry.GetPlayerUID(slot);
+    Registry.Refresh();
+    if (!StillHolds(slot, id))
+        return listChanged();
     const QString answer = askName(QStringLiteral("Edit Player"), Registry.GetPlayerName(slot));
-    if (!mPlayers::AcceptableName(answer))
+    if (answer.isEmpty())
         return;
-    Registry.SetPlayerName(slot, answer);
-    Registry.SetPlayerUID(slot, id);
+    bool renamed = false;
+    {
+        SettingsTransaction edit;
+        renamed = StillHolds(slot, id);
+        if (renamed) {
+            Registry.SetPlayerName(slot, answer);
+            Registry.SetPlayerUID(slot, id);
+            edit.Commit();
+        }
+    }
+    if (!renamed)
+        return listChanged();
     FillPlayerList();
 }
 
 void frmPlayers::cmdDelete_Click()
 {
+    Registry.Refresh();
     if (mScore::PlayerCount() <= 1) {
+        FillPlayerList();
         notice(QStringLiteral("First Player Cannot be deleted"));
         return;
     }
     const PlayerSlot slot = SelectedSlot();
+    const int16_t id = SelectedUid();
     if (slot == 0)
         return;
+    if (!StillHolds(slot, id))
+        return listChanged();
     QMessageBox question(QMessageBox::NoIcon, ProgramName, QStringLiteral("Are you sure you want to delete this player"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes)
         return;
-    const bool wasCurrent = slot == mScore::CurrentPlayerSlot();
-    Registry.SetPlayerName(slot, QString());
-    // The current player must be a used slot: the first one left, not a free slot 1.
-    if (wasCurrent)
-        Registry.SetCurPlayerInx(QString::number(mScore::FirstUsedSlot()));
+    enum class Outcome { Deleted, Changed, LastOne } outcome = Outcome::Deleted;
+    bool wasCurrent = false;
+    {
+        SettingsTransaction remove;
+        if (!StillHolds(slot, id)) {
+            outcome = Outcome::Changed;
+        } else if (mScore::PlayerCount() <= 1) {
+            outcome = Outcome::LastOne;
+        } else {
+            wasCurrent = slot == mScore::CurrentPlayerSlot();
+            Registry.SetPlayerName(slot, QString());
+            // The current player must be a used slot: the first one left, not a free slot 1.
+            if (wasCurrent)
+                Registry.SetCurPlayerInx(QString::number(mScore::FirstUsedSlot()));
+            remove.Commit();
+        }
+    }
+    if (outcome == Outcome::Changed)
+        return listChanged();
     FillPlayerList();
+    if (outcome == Outcome::LastOne)
+        return notice(QStringLiteral("First Player Cannot be deleted"));
+    // The list is filled before the current player changes: no row is selected.
+    if (wasCurrent) {
+        ListView1->clearSelection();
+        ListView1->setCurrentItem(nullptr);
+    }
+}
+
+void frmPlayers::listChanged()
+{
+    FillPlayerList();
+    notice(QStringLiteral("This player was changed in another window of Tavrenne. The list shows the players as they are now."));
+}
+
+void frmPlayers::fitColumns()
+{
+    // Three fifths and two fifths of the list's width less 100 twips, and
+    // less the vertical scroll bar when it is shown.
+    const QScrollBar* bar = ListView1->verticalScrollBar();
+    const int barWidth = bar->maximum() > bar->minimum() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
+    const float w = float((ListView1->width() - barWidth) * 15 - 100);
+    ListView1->setColumnWidth(0, qRound(3.0f * w / 5.0f / 15.0f));
+    ListView1->setColumnWidth(1, qRound(2.0f * w / 5.0f / 15.0f));
 }
 
 void frmPlayers::updateButtons()

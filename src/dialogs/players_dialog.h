@@ -1,7 +1,8 @@
 #pragma once
 // The players dialog "Players": the list of players with New, Edit and
 // Delete. Every change goes to the settings store at once and the list is
-// filled again; there is no undo.
+// filled again; there is no undo. A change acts on a slot only while the
+// file still holds there the player that the list showed.
 
 #include "records/settings_store.h"
 
@@ -15,8 +16,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace mPlayers {
-// A name that may be stored: not empty and not made of blanks only.
-bool AcceptableName(const QString& name);
 // The draw behind a new player ID: re-seed from the clock, then one draw in
 // [0, 1). Tests put a sequence of their own in its place (an empty function
 // restores the random source).
@@ -35,8 +34,10 @@ public:
     void FillPlayerList();
     // Stores a new player in `slot` with a fresh ID and zeroed numbers.
     void CreatePlayer(PlayerSlot slot, const QString& name);
-    // The slot of the selected row, 0 when none is selected.
+    // The slot of the selected row, 0 when none is selected, and the player ID
+    // the row showed.
     PlayerSlot SelectedSlot() const;
+    int16_t SelectedUid() const;
 
     QTreeWidget* ListView1 = nullptr;
     QToolButton* cmdAdd = nullptr;
@@ -44,14 +45,18 @@ public:
     QToolButton* cmdDelete = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    // The slot each row carries.
+    // The slot each row carries, and the player ID it showed.
     static constexpr int SlotRole = Qt::UserRole;
+    static constexpr int UidRole = Qt::UserRole + 1;
 
 private:
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdDelete_Click();
     void updateButtons();
+    // Another instance changed the row's slot: the list is filled again and the player told.
+    void listChanged();
+    void fitColumns();
     // A name typed into an input box titled "Tavrenne"; empty when cancelled.
     QString askName(const QString& prompt, const QString& preset);
     void notice(const QString& text);

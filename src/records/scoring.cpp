@@ -46,6 +46,9 @@ int16_t CurrentScore()
 
 void RecordGameResult(int16_t Won)
 {
+    // Read fresh and written whole: another instance may record at the same
+    // moment, and a kill leaves the record all there or not at all.
+    SettingsTransaction record;
     const PlayerSlot s = CurrentPlayerSlot();
     Registry.SetPlayerGames(s, num::Saturate16(int64_t(Registry.GetPlayerGames(s)) + 1));
     if (Won == 1)
@@ -53,6 +56,7 @@ void RecordGameResult(int16_t Won)
     Registry.SetPlayerScore(s, num::Saturate32(int64_t(Registry.GetPlayerScore(s)) + CurrentScore()));
     // The 32-bit move count: the 16-bit one stops at 32767 moves.
     Registry.SetPlayerMoves(s, num::Saturate32(int64_t(Registry.GetPlayerMoves(s)) + TransLog.MoveCount()));
+    record.Commit();
 }
 
 int16_t PlayerCount() { return int16_t(UsedSlots().size()); }
@@ -61,19 +65,25 @@ QString CurrentPlayerName() { return Registry.GetPlayerName(CurrentPlayerSlot())
 
 void ResetPlayerStats(PlayerSlot slot)
 {
+    SettingsTransaction reset;
     Registry.SetPlayerGames(slot, 0);
     Registry.SetPlayerMoves(slot, 0);
     Registry.SetPlayerScore(slot, 0);
     Registry.SetPlayerWin(slot, 0);
+    reset.Commit();
 }
 
 void EnsureDefaultPlayer()
 {
+    // Counted on the file as it is now; a file that cannot be read stops the
+    // store writing, so the default player never replaces stored ones.
+    SettingsTransaction ensure;
     if (PlayerCount() != 0)
         return;
     Registry.SetPlayerName(1, QStringLiteral("Player 1"));
     Registry.SetPlayerUID(1, 100);
     ResetPlayerStats(1);
+    ensure.Commit();
 }
 
 } // namespace mScore

@@ -2,10 +2,16 @@
 
 #include "catalogue/numeric.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
+#include <QMap>
 #include <QSettings>
 #include <QStringList>
 #include <QThread>
@@ -13,24 +19,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <memory>
+#include <sys/stat.h>
 
 cRegistry Registry;
 
 namespace {
 
-// The per-user store of the program. A fresh object for every access: it
-// reads the file again when another process has changed it, and it follows
-// QSettings::setPath. Fallbacks to the system-wide or organisation-wide files
-// are off, so only the user's own file is ever read.
-class Store : public QSettings {
-public:
-    Store() : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrenne"),
-                        QStringLiteral("Tavrenne"))
-    {
-        setFallbacksEnabled(false);
-    }
-};
+// How long a write waits for the lock before the store gives up writing.
+constexpr int LockWaitMs = 2000;
 
 QString DataKey(const QString& key) { return QStringLiteral("Data/") + key; }
 
@@ -39,12 +38,18 @@ QString PlayerKey(const char* prefix, PlayerSlot ind)
     return QStringLiteral("Players/") + QLatin1String(prefix) + QString::number(ind);
 }
 
-// The stored text of a key, or nullopt when the key is missing. A value the
+// The per-user file of the program as QSettings::setPath names it now.
+QString UserFile()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrenne"), QStringLiteral("Tavrenne"))
+        .fileName();
+}
+
+// The stored text of a value, or nullopt when the key is missing. A value the
 // file format does not read as text (changed outside the program) counts as
 // missing; an unquoted list such as `Smith, John` reads as the text it shows.
-std::optional<QString> ReadText(const QString& key)
+std::optional<QString> TextOf(const QVariant& value)
 {
-    const QVariant value = Store().value(key);
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -57,14 +62,12 @@ std::optional<QString> ReadText(const QString& key)
     }
 }
 
-// QSettings guards each write with a lock file beside the store. A program
-// killed between creating that file and filling it in leaves it empty, and
-// QLockFile waits 30 s before it takes such a file for stale: the next let
-// would freeze the program that long. A lock file that stays unreadable for a
-// moment is removed instead; a live writer fills its own in at once.
-void RemoveBrokenLock(const QString& storeFile)
+// A program killed between creating a lock file and filling it in leaves it
+// empty, and QLockFile waits 30 s before it takes such a file for stale. A
+// lock file that stays unreadable for a moment is removed instead; a live
+// holder fills its own in at once.
+void RemoveBrokenLock(const QString& lockPath)
 {
-    const QString lockPath = storeFile + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     qint64 pid = 0;
     QString host;
@@ -80,17 +83,239 @@ void RemoveBrokenLock(const QString& storeFile)
     }
 }
 
-// Writes one text and makes it reach the disk before returning. A store that
-// cannot be written is reported; the program goes on.
-void WriteText(const QString& key, const QString& text)
+bool TakeLock(QLockFile& lock, const QString& lockPath, const QDeadlineTimer& deadline)
 {
-    Store store;
-    RemoveBrokenLock(store.fileName());
-    store.setValue(key, text);
-    store.sync();
-    if (store.status() == QSettings::AccessError)
-        qWarning("settings: cannot write %s to %s", qPrintable(key), qPrintable(store.fileName()));
+    RemoveBrokenLock(lockPath);
+    return lock.tryLock(int(std::max<qint64>(0, deadline.remainingTime())));
 }
+
+// What tells one version of the file from the next: a write replaces the file,
+// so a new one has another inode.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 modifiedMs = 0;  // as QSettings compares it, in whole milliseconds
+    bool sameFile(const FileStamp& o) const { return exists && o.exists && device == o.device && inode == o.inode; }
+};
+
+FileStamp StampOf(const QByteArray& path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino, qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+}
+
+bool SetModifiedMs(const QByteArray& path, qint64 ms)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+    return ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
+}
+
+// The store's one open file. Gets are answered from memory: the lets of an
+// open transaction, then the lets kept in memory once writing stopped, then
+// what QSettings read of the file.
+//
+// QSettings re-reads the file at sync() only when its size or its modification
+// time (in ms) differs from what it last saw, and every QSettings on one path
+// in a process shares what was read. So each write here makes the file's
+// modification time later than that of the file it replaced: a transaction's
+// read then always sees another instance's write. QSettings' own lock waits for
+// ever on a lock file it cannot remove; the lock of the program, taken first by
+// every instance, lets the store probe that one with a time limit before
+// sync() takes it.
+class StoreFile {
+public:
+    std::optional<QString> read(const QString& key)
+    {
+        open();
+        if (const auto it = m_pending.constFind(key); it != m_pending.cend())
+            return *it;
+        if (const auto it = m_unsaved.constFind(key); it != m_unsaved.cend())
+            return *it;
+        return TextOf(m_settings->value(key));
+    }
+
+    void write(const QString& key, const QString& text)
+    {
+        SettingsTransaction let;
+        m_pending.insert(key, text);
+        let.Commit();
+    }
+
+    void begin()
+    {
+        open();
+        if (!m_saving)
+            return;
+        m_lock = std::make_unique<QLockFile>(m_file + QStringLiteral(".write.lock"));
+        const QDeadlineTimer deadline(LockWaitMs);
+        QLockFile settingsLock(m_file + QStringLiteral(".lock"));
+        if (!QDir().mkpath(QFileInfo(m_file).absolutePath()) || !TakeLock(*m_lock, m_lock->fileName(), deadline))
+            return stopSaving("the lock of the file cannot be taken");
+        // No instance of the program takes QSettings' lock while this one
+        // holds its own: when it is free now, sync() will find it free.
+        if (!TakeLock(settingsLock, m_file + QStringLiteral(".lock"), deadline))
+            return stopSaving("the lock of the file cannot be taken");
+        settingsLock.unlock();
+        if (!readAgain())
+            return stopSaving("the file cannot be read");
+    }
+
+    void commit()
+    {
+        if (m_pending.isEmpty())
+            return;
+        if (m_saving && !writeFile())
+            stopSaving("the file cannot be written");
+        if (!m_saving) {
+            qWarning("settings: cannot write %s to %s (%s); kept until the program ends",
+                     qPrintable(QStringList(m_pending.keys()).join(QStringLiteral(", "))), qPrintable(m_file), m_why);
+            for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+                m_unsaved.insert(it.key(), *it);
+        }
+        m_pending.clear();
+    }
+
+    void end()
+    {
+        m_pending.clear();
+        m_lock.reset();
+    }
+
+    void reopen()
+    {
+        m_settings.reset();
+        m_unsaved.clear();
+        m_pending.clear();
+        m_saving = true;
+        m_told = false;
+    }
+
+    void refresh()
+    {
+        open();
+        if (m_saving && !readAgain())
+            stopSaving("the file cannot be read");
+    }
+
+    bool canSave()
+    {
+        open();
+        return m_saving;
+    }
+
+    QString file() const { return m_settings ? m_file : UserFile(); }
+
+    void install(CannotSaveNotice notice)
+    {
+        m_notice = std::move(notice);
+        tell();
+    }
+
+private:
+    void open()
+    {
+        if (m_settings)
+            return;
+        m_file = UserFile();
+        m_path = QFile::encodeName(m_file);
+        // By its file name: no system-wide or organisation-wide file is read.
+        m_settings = std::make_unique<QSettings>(m_file, QSettings::NativeFormat);
+        if (m_settings->status() == QSettings::AccessError)
+            stopSaving("the file cannot be read");
+    }
+
+    // Reads the file again when it changed since QSettings last saw it.
+    bool readAgain()
+    {
+        if (QFileInfo::exists(m_file)) {
+            QFile probe(m_file);
+            if (!probe.open(QIODevice::ReadOnly))
+                return false;
+        }
+        m_settings->sync();
+        forgetUpdateRequest();
+        return m_settings->status() != QSettings::AccessError;
+    }
+
+    // Writes the lets of the transaction in one replacement of the file.
+    bool writeFile()
+    {
+        const FileStamp before = StampOf(m_path);
+        for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+            m_settings->setValue(it.key(), *it);
+        m_settings->sync();
+        forgetUpdateRequest();
+        const FileStamp after = StampOf(m_path);
+        if (!after.exists || after.sameFile(before))
+            return false;
+        if (before.exists && after.modifiedMs <= before.modifiedMs) {
+            // Written within the same millisecond as the file it replaced (or
+            // the clock went back): move the time on, so that other instances
+            // see the change. A coarse file system gets a whole step more.
+            SetModifiedMs(m_path, before.modifiedMs + 1);
+            if (StampOf(m_path).modifiedMs <= before.modifiedMs)
+                SetModifiedMs(m_path, (before.modifiedMs / 1000 + 2) * 1000);
+        }
+        // QSettings keeps the first error it met (a file edited by hand that
+        // it could not parse); a fresh object over the file just written
+        // reports the errors of later reads again.
+        if (m_settings->status() != QSettings::NoError) {
+            m_settings.reset();
+            m_settings = std::make_unique<QSettings>(m_file, QSettings::NativeFormat);
+        }
+        return true;
+    }
+
+    // setValue() asks for a later sync() from the event loop; every write here
+    // is synced already, and once writing stopped no later sync may write.
+    void forgetUpdateRequest() { QCoreApplication::removePostedEvents(m_settings.get(), QEvent::UpdateRequest); }
+
+    void stopSaving(const char* why)
+    {
+        m_lock.reset();
+        if (!m_saving)
+            return;
+        m_saving = false;
+        m_why = why;
+        tell();
+    }
+
+    void tell()
+    {
+        if (m_saving || m_told || !m_notice)
+            return;
+        m_told = true;
+        m_notice(m_file);
+    }
+
+    std::unique_ptr<QSettings> m_settings;
+    QString m_file;
+    QByteArray m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    QMap<QString, QString> m_pending;
+    QHash<QString, QString> m_unsaved;
+    bool m_saving = true;
+    const char* m_why = "";
+    bool m_told = false;
+    CannotSaveNotice m_notice;
+    int m_depth = 0;
+    friend class ::SettingsTransaction;
+};
+
+// Never destroyed: at exit nothing is left to write, and a QSettings deleted
+// after Qt's own globals is not safe.
+StoreFile& Store()
+{
+    static StoreFile* store = new StoreFile;
+    return *store;
+}
+
+std::optional<QString> ReadText(const QString& key) { return Store().read(key); }
+
+void WriteText(const QString& key, const QString& text) { Store().write(key, text); }
 
 // A decimal number: optional blanks around it, an optional sign, digits with
 // an optional fractional part ("12", "-3", "+7", "2.5", ".5", "5."). No
@@ -173,7 +398,38 @@ std::optional<int32_t> StoredInt32(const QString& text)
     return value ? std::optional<int32_t>(num::ToInt32(*value)) : std::nullopt;
 }
 
-QString cRegistry::StorePath() { return Store().fileName(); }
+QString cRegistry::StorePath() { return Store().file(); }
+
+void cRegistry::Reopen() { Store().reopen(); }
+
+void cRegistry::Refresh() { Store().refresh(); }
+
+bool cRegistry::CanSave() const { return Store().canSave(); }
+
+SettingsTransaction::SettingsTransaction()
+{
+    StoreFile& store = Store();
+    m_outer = store.m_depth++ == 0;
+    if (m_outer)
+        store.begin();
+}
+
+SettingsTransaction::~SettingsTransaction()
+{
+    StoreFile& store = Store();
+    --store.m_depth;
+    if (m_outer)
+        store.end();
+}
+
+void SettingsTransaction::Commit()
+{
+    if (m_outer && !m_committed)
+        Store().commit();
+    m_committed = true;
+}
+
+void InstallCannotSaveNotice(CannotSaveNotice notice) { Store().install(std::move(notice)); }
 
 void cRegistry::Init()
 {

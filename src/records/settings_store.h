@@ -2,10 +2,20 @@
 // The settings store: the options, the current player and the ten player
 // records, kept between runs in the per-user settings of "Tavrenne".
 //
-// cRegistry holds nothing itself. Every get reads the store at that moment
-// and every let writes it to disk before returning, so a value let anywhere is
+// The file is read once and kept in memory for the run, so a get touches no
+// file. Every let writes the file before returning, so a value let anywhere is
 // what the next get returns, in this run and in later ones, even when the
-// program is killed right after the change.
+// program is killed right after the change. Other instances of the program may
+// share the file: each write happens under a lock that every instance takes,
+// and merges what the others wrote in the meantime; a change of several values
+// that must stay together (a game's record, a player's creation) is one
+// SettingsTransaction, read fresh from the file and written in one replacement.
+//
+// No write waits without end: when the lock cannot be taken within about two
+// seconds, or the file cannot be read or written, the store stops writing for
+// the rest of the run and keeps every later let in memory (gets still return
+// it), and the notice installed by the window tells the player once. What the
+// file holds is then never overwritten.
 //
 // Values are texts. A number is written as its plain decimal text ("-1", "0",
 // "100000") and read back as a decimal number, optionally signed and with a
@@ -15,6 +25,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The number of a player, 1 to 10.
@@ -110,10 +121,43 @@ public:
     void SetPlayerScore(PlayerSlot ind, int32_t Score);
     void SetPlayerMoves(PlayerSlot ind, int32_t Moves);
 
-    // The file that holds the store (it follows QSettings::setPath, which is
-    // how tests move the store into a folder of their own).
+    // The file that holds the store: the one the store has open, else the one
+    // that QSettings::setPath names now.
     static QString StorePath();
+    // Closes the file and forgets what was read of it and what could not be
+    // saved; the next get opens the file that QSettings::setPath names then
+    // (tests move the store into a folder of their own this way).
+    void Reopen();
+    // Reads the file again, for the changes that other instances made since.
+    void Refresh();
+    // False once the store has stopped writing for this run.
+    bool CanSave() const;
 };
+
+// Several lets that reach the file as one. While it lives the store holds the
+// lock that every instance takes around its writes, the gets read the file as
+// it was when the transaction began (plus the lets made in it), and the lets
+// wait for Commit, which writes them all in one replacement of the file.
+// Without Commit they are dropped. An inner transaction joins the outer one,
+// which alone writes. Hold none across a dialog: other instances wait for it.
+class SettingsTransaction {
+public:
+    SettingsTransaction();
+    ~SettingsTransaction();
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+    void Commit();
+
+private:
+    bool m_outer = false;
+    bool m_committed = false;
+};
+
+// How the window tells the player that the settings cannot be saved: called
+// once, with the path of the file, when the store stops writing, or at once
+// on installation when that has happened already. An empty function removes it.
+using CannotSaveNotice = std::function<void(const QString& file)>;
+void InstallCannotSaveNotice(CannotSaveNotice notice);
 
 // The one way into the store.
 extern cRegistry Registry;

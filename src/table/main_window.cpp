@@ -12,6 +12,7 @@
 #include "records/sounds.h"
 #include "table/picture_box.h"
 #include "table/qt_sound_output.h"
+#include "table/settings_notice.h"
 #include "table/menu_items.h"
 #include "table/small_pictures.h"
 #include "table/table_colours.h"
@@ -216,6 +217,7 @@ void frmMain::Load()
     CurDeal = cArray();
     CurGame = cGames();
     TransLog = cTrans();
+    SettingsNotice::Install(this);
     mScore::EnsureDefaultPlayer();
     // Tell the selection dialog which window owns it; it shows itself in
     // front of the main window.

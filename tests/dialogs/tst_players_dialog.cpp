@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -68,10 +70,11 @@ QStringList rowsOf(const frmPlayers& d)
     return rows;
 }
 
-// Answers, in turn, the modal boxes that `action` opens and returns what each
-// showed: "input|title|prompt|preset" or "box|title|text|buttons". An answer
+// Answers, in turn, the modal boxes that `action` opens (running
+// `whileFirstBoxOpen` before the first answer) and returns what each showed: "input|title|prompt|preset" or "box|title|text|buttons". An answer
 // is a text to type and accept, Cancel, or the button to press.
-QStringList answerBoxes(const QStringList& answers, const std::function<void()>& action)
+QStringList answerBoxes(const QStringList& answers, const std::function<void()>& action,
+                        const std::function<void()>& whileFirstBoxOpen = {})
 {
     QStringList seen;
     int next = 0;
@@ -81,6 +84,8 @@ QStringList answerBoxes(const QStringList& answers, const std::function<void()>&
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
+            if (next == 0 && whileFirstBoxOpen)
+                whileFirstBoxOpen();
             const QString answer = next < answers.size() ? answers[next] : Cancel;
             ++next;
             if (auto* input = qobject_cast<QInputDialog*>(modal)) {
@@ -142,6 +147,18 @@ void selectSlot(frmPlayers& d, PlayerSlot slot)
     QFAIL("no row for the slot");
 }
 
+// Another instance of the program on the same settings file changes player
+// slots, each "slot:name:id" one change (an empty name frees the slot).
+bool otherInstanceChanges(const QString& folder, const QStringList& changes)
+{
+    QProcess child;
+    child.start(QStringLiteral(TAVRENNE_SETTINGS_CHILD), QStringList{folder, QStringLiteral("players")} + changes);
+    return child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+const QString Changed = QStringLiteral(
+    "box|Tavrenne|This player was changed in another window of Tavrenne. The list shows the players as they are now.|OK");
+
 struct Fixture {
     Fixture() { mPlayers::SetIdDraw({}); }
     ~Fixture() { mPlayers::SetIdDraw({}); }
@@ -178,7 +195,8 @@ private slots:
             << tenPlayers() << "Kim" << QStringList{notice("Maximum 10 Players Only!")} << 0;
         QTest::newRow("prompt cancelled") << Ann << Cancel << QStringList{prompt()} << 0;
         QTest::newRow("nothing typed") << Ann << "" << QStringList{prompt()} << 0;
-        QTest::newRow("blanks only") << Ann << "   " << QStringList{prompt()} << 0;
+        // Only the empty text is refused: a name of blanks is a player.
+        QTest::newRow("blanks only") << Ann << "   " << QStringList{prompt()} << 2;
         QTest::newRow("a name that a slot holds") << Ann << "Ann" << QStringList{prompt(), notice("Player Exists !")} << 0;
         QTest::newRow("differs only in case") << Ann << "ann" << QStringList{prompt()} << 2;
         QTest::newRow("a leading blank") << Ann << " Ann" << QStringList{prompt()} << 2;
@@ -288,6 +306,7 @@ private slots:
         storePlayers(players);
         Registry.SetCurPlayerInx(current);
         const QStringList before = stored();
+        const bool deletesCurrent = slot == mScore::CurrentPlayerSlot();
         frmPlayers d;
         d.show();
         selectSlot(d, PlayerSlot(slot));
@@ -303,10 +322,13 @@ private slots:
         // A freed slot keeps its ID and numbers.
         QCOMPARE(stored()[slot - 1].section(u':', 2), before[slot - 1].section(u':', 2));
         QCOMPARE(d.ListView1->topLevelItemCount(), int(usedAfter.size()));
-        // Refilled after a deletion: the current player's row is selected.
+        // Refilled after a deletion: the current player's row is selected,
+        // unless the current player was deleted; then no row is.
         if (usedAfter.size() < players.size())
             for (const QString& row : rowsOf(d))
-                QCOMPARE(row.endsWith(u'*'), row.section(u'|', 2, 2).remove(u'*') == currentAfter);
+                QCOMPARE(row.endsWith(u'*'), !deletesCurrent && row.section(u'|', 2, 2).remove(u'*') == currentAfter);
+        if (deletesCurrent && usedAfter.size() < players.size())
+            QVERIFY(!d.cmdEdit->isEnabled() && !d.cmdDelete->isEnabled());
     }
 
     // Deleting slot 3 of five, then New: the new player takes slot 3 with a
@@ -337,7 +359,7 @@ private slots:
         QTest::newRow("another player's name") << "Bob" << "Bob";
         QTest::newRow("cancelled") << Cancel << "Ann";
         QTest::newRow("nothing typed") << "" << "Ann";
-        QTest::newRow("blanks only") << "  " << "Ann";
+        QTest::newRow("blanks only") << "  " << "  ";
     }
     void editPlayer()
     {
@@ -377,6 +399,122 @@ private slots:
         selectSlot(d, 2);
         QVERIFY(d.cmdEdit->isEnabled());
         QVERIFY(d.cmdDelete->isEnabled());
+    }
+
+    // Another instance changes a player between the list and the action: the
+    // action leaves that slot alone, the list is filled again and the player
+    // told, whether the change came before the click or while a box was open.
+    void changedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("whileBoxOpen");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("after");  // slots 1 to 5 as "name:id"
+
+        const QStringList carolToDave{"3::8", "3:Dave:4321"};
+        const QStringList dave{"Ann:100", "Bob:7", "Dave:4321", ":0", ":0"};
+        const QString editPrompt = QStringLiteral("input|Tavrenne|Edit Player|Carol");
+        QTest::newRow("Delete, Carol replaced by Dave before the click")
+            << "Delete" << false << carolToDave << QStringList{"Yes"} << QStringList{Changed} << dave;
+        QTest::newRow("Delete, Carol replaced by Dave during the question")
+            << "Delete" << true << carolToDave << QStringList{"Yes"} << QStringList{Question, Changed} << dave;
+        QTest::newRow("Delete, Carol deleted before the click")
+            << "Delete" << false << QStringList{"3::8"} << QStringList{"Yes"} << QStringList{Changed}
+            << QStringList{"Ann:100", "Bob:7", ":8", ":0", ":0"};
+        QTest::newRow("Edit, Carol replaced by Dave before the click")
+            << "Edit" << false << carolToDave << QStringList{"Caz"} << QStringList{Changed} << dave;
+        QTest::newRow("Edit, Carol replaced by Dave while the name is typed")
+            << "Edit" << true << carolToDave << QStringList{"Caz"} << QStringList{editPrompt, Changed} << dave;
+        QTest::newRow("New, the same name added meanwhile")
+            << "New" << true << QStringList{"4:Eve:55"} << QStringList{"Eve"}
+            << QStringList{prompt(), notice("Player Exists !")}
+            << QStringList{"Ann:100", "Bob:7", "Carol:8", "Eve:55", ":0"};
+        QTest::newRow("New, the lowest free slot taken meanwhile")
+            << "New" << true << QStringList{"4:Eve:55"} << QStringList{"Fay"} << QStringList{prompt()}
+            << QStringList{"Ann:100", "Bob:7", "Carol:8", "Eve:55", "Fay:*"};
+    }
+    void changedMeanwhile()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, whileBoxOpen);
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, after);
+        Fixture f;
+        storePlayers({"1:Ann:100:0:0:0:0", "2:Bob:7:0:0:0:0", "3:Carol:8:4:1:-9:90"});
+        frmPlayers d;
+        d.show();
+        selectSlot(d, 3);
+        QToolButton* clicked = button == u"New" ? d.cmdAdd : button == u"Edit" ? d.cmdEdit : d.cmdDelete;
+        bool changed = false;
+        const auto change = [&] { changed = otherInstanceChanges(f.sandbox.path(), changes); };
+        if (!whileBoxOpen)
+            change();
+
+        QCOMPARE(answerBoxes(answers, [&] { QTest::mouseClick(clicked, Qt::LeftButton); }, whileBoxOpen ? std::function<void()>(change) : std::function<void()>()),
+                 boxes);
+
+        QVERIFY(changed);
+        Registry.Refresh();
+        QStringList now;
+        for (PlayerSlot s = 1; s <= 5; ++s)
+            now << Registry.GetPlayerName(s) + u':' + QString::number(Registry.GetPlayerUID(s));
+        if (after.last() == u"Fay:*")
+            after.last() = QStringLiteral("Fay:") + QString::number(Registry.GetPlayerUID(5));
+        QCOMPARE(now, after);
+        // The list shows the players as stored.
+        QStringList rows;
+        for (const QString& row : rowsOf(d))
+            rows << row.section(u'|', 0, 1).replace(u'|', u':');
+        QStringList used = after;
+        used.removeAll(QStringLiteral(":0"));
+        used.removeAll(QStringLiteral(":8"));
+        QCOMPARE(rows, used);
+    }
+
+    // Nine or ten players need the vertical scroll bar; the columns make room
+    // for it, so that no horizontal one is needed, at device pixel ratio 1
+    // and 2 (the second in a run of this test with that scale).
+    void tenPlayersFit_data()
+    {
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<int>("players");
+        QTest::newRow("ten, ratio 1") << 1 << 10;
+        QTest::newRow("nine, ratio 1") << 1 << 9;
+        QTest::newRow("ten, ratio 2") << 2 << 10;
+    }
+    void tenPlayersFit()
+    {
+        QFETCH(int, ratio);
+        QFETCH(int, players);
+        if (qRound(qApp->devicePixelRatio()) != ratio) {
+            QProcess run;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
+            run.setProcessEnvironment(env);
+            run.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("TestPlayersDialog"), QStringLiteral("tenPlayersFit:") + QString::fromLatin1(QTest::currentDataTag())});
+            QVERIFY(run.waitForFinished(60000));
+            const QByteArray output = run.readAllStandardOutput();
+            QVERIFY2(run.exitCode() == 0 && output.contains("PASS   : TestPlayersDialog::tenPlayersFit("), output.constData());
+            return;
+        }
+        Fixture f;
+        storePlayers(tenPlayers().mid(0, players));
+        frmPlayers d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        QCOMPARE(qRound(d.devicePixelRatioF()), ratio);
+        QVERIFY(d.ListView1->verticalScrollBar()->isVisible());
+        QVERIFY(!d.ListView1->horizontalScrollBar()->isVisible());
+        QVERIFY2(d.ListView1->header()->length() <= d.ListView1->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(d.ListView1->header()->length()).arg(d.ListView1->viewport()->width())));
+        // Still three fifths and two fifths.
+        QVERIFY(std::abs(2 * d.ListView1->columnWidth(0) - 3 * d.ListView1->columnWidth(1)) <= 3);
     }
 
     // The fixed dialog as the player sees it: caption, columns and their

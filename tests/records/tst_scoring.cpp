@@ -12,8 +12,16 @@
 #include "test_registry.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QTest>
 #include <limits>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,10 +99,50 @@ QString playerText(const QString& key)
     return SettingsSandbox::readText(QStringLiteral("Players"), key).value_or(QStringLiteral("<missing>"));
 }
 
+QString childProgram() { return QStringLiteral(TAVRENNE_SETTINGS_CHILD); }
+
 QString dataText(const QString& key)
 {
     return SettingsSandbox::readText(QStringLiteral("Data"), key).value_or(QStringLiteral("<missing>"));
 }
+
+
+// Counts the new versions of one file while it lives: files that appear under
+// its name, made or moved there, as the kernel reports them for its folder.
+class FileWrites {
+public:
+    explicit FileWrites(const QString& file)
+        : m_name(QFile::encodeName(QFileInfo(file).fileName()))
+    {
+        const QString folder = QFileInfo(file).path();
+        QDir().mkpath(folder);
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~FileWrites() { ::close(m_fd); }
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        ssize_t got = 0;
+        while ((got = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name) == m_name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -190,9 +238,12 @@ private slots:
         QCOMPARE(TransLog.GetTransID(), int16_t(2));
         f.running(seconds);
         const int16_t lastTrans = TransLog.LastTrans();
+        FileWrites writes(SettingsSandbox::storeFile());
 
         mScore::RecordGameResult(int16_t(won));
 
+        // One replacement of the file: a kill leaves all four figures or none.
+        QCOMPARE(writes.count(), 1);
         QCOMPARE(countsOf(1), (Counts{before.games + added.games, before.wins + added.wins,
                                       before.score + added.score, before.moves + added.moves}));
         QCOMPARE(countsOf(2), (Counts{7, 7, 7, 7}));
@@ -200,6 +251,66 @@ private slots:
         QCOMPARE(mGen::GameInProgress, int16_t(-1));
         QCOMPARE(TransLog.LastTrans(), lastTrans);
         QCOMPARE(CurDeal.TotalGoalCards(), int16_t(goalCards));
+    }
+
+    // Two instances on one settings file record games at the same moment:
+    // every game counts, each with all four figures.
+    void twoInstancesRecordAtOnce()
+    {
+        SettingsSandbox sandbox;
+        setCounts(1, {3, 2, 40, 50});
+        Registry.SetPlayerName(1, QStringLiteral("Ann"));
+        const int each = 40;
+        QProcess first, second;
+        for (QProcess* child : {&first, &second})
+            child->start(childProgram(), {sandbox.path(), QStringLiteral("record"), QString::number(each)});
+        for (QProcess* child : {&first, &second}) {
+            QVERIFY(child->waitForFinished(120000));
+            QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
+                     child->readAllStandardError().constData());
+        }
+        Registry.Refresh();
+        // Each game: one win, a score of -2 and 3 moves.
+        QCOMPARE(countsOf(1), (Counts{3 + 2 * each, 2 + 2 * each, 40 - 2 * 2 * each, 50 + 3 * 2 * each}));
+        QVERIFY(Registry.CanSave());
+    }
+
+    // An instance killed at any moment of recording leaves each record whole
+    // or not there, and the file writable at once.
+    void killedWhileRecording()
+    {
+        SettingsSandbox sandbox;
+        Registry.SetPlayerName(1, QStringLiteral("Ann"));
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        int recorded = 0;
+        for (int round = 0; round < 12; ++round) {
+            QProcess child;
+            child.start(childProgram(), {sandbox.path(), QStringLiteral("record"), QStringLiteral("0")});
+            QVERIFY(child.waitForStarted());
+            // Killed after some records, at a moment within the next one.
+            const int wait = int(random.bounded(1, 4));
+            QByteArray output;
+            while (output.count("recorded ") < wait && child.waitForReadyRead(30000))
+                output += child.readAllStandardOutput();
+            QThread::usleep(random.bounded(3000));
+            child.kill();
+            QVERIFY(child.waitForFinished(30000));
+            output += child.readAllStandardOutput();
+            const int reported = int(output.count("recorded "));
+
+            Registry.Refresh();
+            const Counts now = countsOf(1);
+            const QString at = QStringLiteral("round %1 (seed %2): games %3 wins %4 score %5 moves %6")
+                                   .arg(round).arg(seed).arg(now.games).arg(now.wins).arg(now.score).arg(now.moves);
+            QVERIFY2(now.games >= recorded + reported && now.games <= recorded + reported + 1, qPrintable(at));
+            QVERIFY2(now == (Counts{now.games, now.games, -2LL * now.games, 3LL * now.games}), qPrintable(at));
+            recorded = now.games;
+        }
+        Registry.SetPlayerGames(1, 0);
+        QVERIFY(Registry.CanSave());
+        QCOMPARE(SettingsSandbox::readText(QStringLiteral("Players"), QStringLiteral("PlayerGames1")),
+                 std::optional<QString>(QStringLiteral("0")));
     }
 
     // A game of more moves than the 16-bit move count shows is recorded in full.
@@ -363,9 +474,11 @@ private slots:
             setCounts(1, {9, 4, -700, 300});
         }
         QCOMPARE(mScore::PlayerCount(), int16_t(0));
+        FileWrites writes(SettingsSandbox::storeFile());
 
         mScore::EnsureDefaultPlayer();
 
+        QCOMPARE(writes.count(), 1);
         QCOMPARE(playerText(QStringLiteral("PlayerName1")), QStringLiteral("Player 1"));
         QCOMPARE(playerText(QStringLiteral("PlayerUID1")), QStringLiteral("100"));
         for (const char* key : {"PlayerGames1", "PlayerWin1", "PlayerScore1", "PlayerMoves1"})

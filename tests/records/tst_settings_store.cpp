@@ -2,6 +2,7 @@
 #include "settings_sandbox.h"
 #include "test_registry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,10 +10,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 #include <memory>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -44,6 +48,52 @@ template <qsizetype N>
 QByteArray withNuls(const char (&bytes)[N]) { return QByteArray(bytes, N - 1); }
 
 QString childProgram() { return QStringLiteral(TAVRENNE_SETTINGS_CHILD); }
+
+// The lock file that every instance of the program takes around its writes.
+const char* const ProgramLock = ".write.lock";
+
+// A key as the file on disk holds it, read from a copy of the file: QSettings
+// objects on one path share what they read, so only another path reads afresh.
+QString onDisk(const QString& key)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.conf"));
+    if (!QFile::copy(cRegistry::StorePath(), copy))
+        return QStringLiteral("<no file>");
+    return QSettings(copy, QSettings::IniFormat).value(key, QStringLiteral("<missing>")).toString();
+}
+
+bool RunsAsRoot() { return ::geteuid() == 0; }
+
+// The user the child runs as when the test runs as root.
+constexpr uid_t OtherUser = 65534;  // nobody
+
+// Gives a file or folder to the player whom the child plays.
+bool giveToPlayer(const QString& path)
+{
+    return !RunsAsRoot() || ::chown(QFile::encodeName(path).constData(), OtherUser, OtherUser) == 0;
+}
+
+// Runs the child as the player; `folder` (given to the player) takes a copy
+// of the program when it runs as nobody, who may not reach the build folder.
+void startAsPlayer(QProcess& child, const QString& folder, const QStringList& args)
+{
+    if (!RunsAsRoot())
+        return child.start(childProgram(), args);
+    const QString copy = folder + QStringLiteral("/settings_child");
+    QFile::copy(childProgram(), copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const QString id = QString::number(OtherUser);
+    child.start(QStringLiteral("setpriv"),
+                QStringList{"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"), QStringLiteral("--"), copy}
+                    + args);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 // The numbers in the "written N" lines of the child's output, complete lines only.
 int lastWritten(const QByteArray& output)
@@ -379,7 +429,27 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write("[Data]\nColorIndex=101\n");
         out.close();
+        // The running program reads the file again when asked to (and at its
+        // next write); it keeps what it read in memory otherwise.
+        Registry.Refresh();
         QCOMPARE(Registry.ColorIndex(), 101);
+    }
+
+    // A write merges what another writer changed since this one last read the
+    // file: only the keys let are replaced.
+    void aLetKeepsWhatOthersWrote()
+    {
+        Registry.SetColorIndex(5);
+        Registry.SetPlayerName(1, QStringLiteral("Ann"));
+        QFile out(cRegistry::StorePath());
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[Data]\nColorIndex=101\n[Players]\nPlayerName1=Bob\nPlayerName2=Cy\n");
+        out.close();
+        Registry.SetPlayerName(1, QStringLiteral("Di"));
+        QCOMPARE(dataText("ColorIndex"), QStringLiteral("101"));
+        QCOMPARE(Registry.ColorIndex(), 101);
+        QCOMPARE(Registry.GetPlayerName(1), QStringLiteral("Di"));
+        QCOMPARE(Registry.GetPlayerName(2), QStringLiteral("Cy"));
     }
 
     void unwritableStoreIsReported()
@@ -388,19 +458,29 @@ private slots:
         QVERIFY(QDir().mkpath(cRegistry::StorePath()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings: cannot write Data/ColorIndex")));
         Registry.SetColorIndex(5);
-        QCOMPARE(Registry.ColorIndex(), 23);
+        // Kept in memory for the run: the program goes on with what was let.
+        QCOMPARE(Registry.ColorIndex(), 5);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings: cannot write Players/PlayerScore2")));
         Registry.SetPlayerScore(2, 9);
-        QCOMPARE(Registry.GetPlayerScore(2), 0);
+        QCOMPARE(Registry.GetPlayerScore(2), 9);
+        QVERIFY(!Registry.CanSave());
+        QVERIFY(QFileInfo(cRegistry::StorePath()).isDir());
     }
 
-    // A program killed while it took the store's lock leaves an empty lock
-    // file; the next let must not wait for it to grow old.
+    // A program killed while it took a lock of the store leaves an empty lock
+    // file; the next let must not wait for it to grow old, nor give up.
+    void emptyLockFileLeftByAKill_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("the lock of QSettings") << QStringLiteral(".lock");
+        QTest::newRow("the lock of the program") << QString(ProgramLock);
+    }
     void emptyLockFileLeftByAKill()
     {
+        QFETCH(QString, suffix);
         const QString file = cRegistry::StorePath();
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-        QFile lock(file + QStringLiteral(".lock"));
+        QFile lock(file + suffix);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.close();
         QElapsedTimer took;
@@ -410,6 +490,149 @@ private slots:
         QVERIFY2(took.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
         QCOMPARE(Registry.ColorIndex(), 5);
         QVERIFY(!QFileInfo::exists(lock.fileName()));
+        QVERIFY(Registry.CanSave());
+        QCOMPARE(onDisk("Data/ColorIndex"), QStringLiteral("5"));
+    }
+
+    // A folder where a lock file goes can never be taken as a lock. The let
+    // gives up within seconds, the program goes on with what is let, the
+    // player is told once, and the file stays as it was.
+    void lockThatCannotBeTaken_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("noticeFirst");
+        QTest::newRow("the lock of QSettings") << QStringLiteral(".lock") << true;
+        QTest::newRow("the lock of the program") << QString(ProgramLock) << true;
+        QTest::newRow("notice installed after the failure") << QStringLiteral(".lock") << false;
+    }
+    void lockThatCannotBeTaken()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, noticeFirst);
+        SettingsSandbox::writeText(QStringLiteral("Players"), QStringLiteral("PlayerName1"), QStringLiteral("Ann"));
+        SettingsSandbox::writeText(QStringLiteral("Data"), QStringLiteral("ColorIndex"), QStringLiteral("9"));
+        const QString file = cRegistry::StorePath();
+        const QByteArray before = fileBytes(file);
+        QVERIFY(QDir().mkpath(file + suffix));
+        QStringList told;
+        const auto notice = [&](const QString& f) { told << f; };
+        const auto uninstall = qScopeGuard([] { InstallCannotSaveNotice({}); });
+        if (noticeFirst)
+            InstallCannotSaveNotice(notice);
+        const QRegularExpression unsaved(QStringLiteral("^settings: cannot write .* kept until the program ends$"));
+
+        QTest::ignoreMessage(QtWarningMsg, unsaved);
+        Registry.SetColorIndex(5);
+        QCOMPARE(Registry.ColorIndex(), 5);
+        QCOMPARE(told, noticeFirst ? QStringList{file} : QStringList{});
+        if (!noticeFirst) {
+            InstallCannotSaveNotice(notice);
+            QCOMPARE(told, QStringList{file});
+        }
+
+        // Later lets and a transaction stay in memory, without another notice.
+        QTest::ignoreMessage(QtWarningMsg, unsaved);
+        Registry.SetPlayerName(1, QStringLiteral("Bo"));
+        QTest::ignoreMessage(QtWarningMsg, unsaved);
+        {
+            SettingsTransaction record;
+            Registry.SetPlayerGames(1, int16_t(Registry.GetPlayerGames(1) + 7));
+            Registry.SetPlayerWin(1, 6);
+            record.Commit();
+        }
+        QCOMPARE(Registry.GetPlayerName(1), QStringLiteral("Bo"));
+        QCOMPARE(Registry.GetPlayerGames(1), 7);
+        QCOMPARE(Registry.GetPlayerWin(1), 6);
+        QCOMPARE(Registry.ColorIndex(), 5);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(!Registry.CanSave());
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(QFileInfo(file + suffix).isDir());
+    }
+
+    // Faults that only a player who may not write or read a file meets: a
+    // stale lock left by a run as another user, and a settings file that the
+    // player cannot read. Root passes every permission, so as root the child
+    // runs as the user nobody; as anyone else the permission bits do it.
+    void fileOfAnotherUser_data()
+    {
+        QTest::addColumn<QString>("lockSuffix");  // empty: the file itself
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("stale lock of QSettings") << QStringLiteral(".lock") << "Ann" << "4 3 38 53";
+        QTest::newRow("stale lock of the program") << QString(ProgramLock) << "Ann" << "4 3 38 53";
+        // Read as empty: the default player lives in memory only.
+        QTest::newRow("file the player cannot read") << QString() << "Player 1" << "1 1 -2 3";
+    }
+    void fileOfAnotherUser()
+    {
+        QFETCH(QString, lockSuffix);
+        QFETCH(QString, name1);
+        QFETCH(QString, record);
+        for (const auto& [key, text] : {std::pair{"PlayerName1", "Ann"}, {"PlayerUID1", "100"}, {"PlayerGames1", "3"},
+                                        {"PlayerWin1", "2"}, {"PlayerScore1", "40"}, {"PlayerMoves1", "50"}})
+            SettingsSandbox::writeText(QStringLiteral("Players"), QLatin1String(key), QLatin1String(text));
+        const QString file = cRegistry::StorePath();
+        const QByteArray before = fileBytes(file);
+        QVERIFY(giveToPlayer(sandbox->path()));
+        QVERIFY(giveToPlayer(QFileInfo(file).path()));
+        if (!lockSuffix.isEmpty()) {
+            QVERIFY(giveToPlayer(file));
+            // A run as this test's own user, killed while it held the lock.
+            QProcess holder;
+            holder.start(childProgram(), {sandbox->path(), QStringLiteral("hold-lock"), file + lockSuffix});
+            QVERIFY(holder.waitForFinished(30000));
+            QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+            if (!RunsAsRoot())
+                QVERIFY(QFile::setPermissions(file + lockSuffix, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else {
+            QVERIFY(QFile::setPermissions(file, RunsAsRoot() ? QFile::ReadOwner | QFile::WriteOwner : QFile::WriteOwner));
+        }
+        const auto readable = qScopeGuard([&] { QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner); });
+
+        QProcess child;
+        startAsPlayer(child, sandbox->path(), {sandbox->path(), QStringLiteral("cannot-save")});
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        QVERIFY2(child.waitForFinished(60000), "the child hangs");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("told ") + file, QStringLiteral("name1 ") + name1,
+                              QStringLiteral("sound 0 color 5"), QStringLiteral("record ") + record}));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(fileBytes(file), before);
+    }
+
+    // Each write leaves the file with a later modification time (in whole
+    // milliseconds, as QSettings compares them) than the file it replaced:
+    // another instance, which reads the file again only when its size or its
+    // time changed, sees every write, even one of the same size in the same
+    // millisecond, or after a file dated in the future.
+    void writesMoveTheFileTimeOn_data()
+    {
+        QTest::addColumn<qint64>("ahead");
+        QTest::newRow("many writes in a row") << qint64(0);
+        QTest::newRow("a file dated ten seconds ahead") << qint64(10000);
+    }
+    void writesMoveTheFileTimeOn()
+    {
+        QFETCH(qint64, ahead);
+        Registry.SetColorIndex(10);
+        const QString file = cRegistry::StorePath();
+        const auto modified = [&] { return QFileInfo(file).lastModified().toMSecsSinceEpoch(); };
+        if (ahead > 0) {
+            QFile dated(file);
+            QVERIFY(dated.open(QIODevice::ReadWrite));
+            QVERIFY(dated.setFileTime(QDateTime::currentDateTimeUtc().addMSecs(ahead), QFileDevice::FileModificationTime));
+        }
+        qint64 previous = modified();
+        // The same size each time: 12 and 21.
+        for (int i = 0; i < 50; ++i) {
+            Registry.SetColorIndex(i % 2 == 0 ? 12 : 21);
+            const qint64 now = modified();
+            QVERIFY2(now > previous, qPrintable(QStringLiteral("write %1: %2 after %3").arg(i).arg(now).arg(previous)));
+            previous = now;
+        }
+        QCOMPARE(onDisk(QStringLiteral("Data/ColorIndex")), QStringLiteral("21"));
     }
 
     void initCreatesTheScoreFile()
@@ -486,6 +709,7 @@ private slots:
         output += child.readAllStandardOutput();
         const int last = lastWritten(output);
 
+        Registry.Refresh();
         const int32_t moves = Registry.GetPlayerMoves(1);
         QVERIFY2(moves == last || moves == last + 1, qPrintable(QStringLiteral("%1 after %2").arg(moves).arg(last)));
         QCOMPARE(Registry.ReplaySpeed(), -3);

@@ -16,10 +16,12 @@ std::vector<QString>& activePaths()
     return paths;
 }
 
+// The store keeps its file open for the run: it opens the new one at its next get.
 void pointSettingsAt(const QString& dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+    Registry.Reopen();
 }
 
 // Opens the store's file directly (fallbacks off, as the store reads it).

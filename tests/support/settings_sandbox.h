@@ -2,7 +2,8 @@
 // Moves the per-user settings (and with them the settings store) into a fresh
 // temporary folder for the lifetime of the object, so that a test never reads
 // or writes the user's own settings. Sandboxes may nest; the destructor puts
-// back the folder that was in force before.
+// back the folder that was in force before. Both make the store open the file
+// of the folder in force at its next get.
 //
 //     SettingsSandbox sandbox;
 //     QVERIFY(sandbox.isValid());

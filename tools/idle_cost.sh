@@ -29,8 +29,7 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11_session.sh"
 
-usage() { sed -n '4,5p' "$0" | sed 's/^# //' >&2; exit 2; }
-program=""; big=0; runs=1; shown=60; hidden=30; trace=10; settle=5
+big=0; runs=1; shown=60; hidden=30; trace=10; settle=5
 while [ $# -gt 0 ]; do
   case "$1" in
     --big) big=1; shift ;;
@@ -39,14 +38,10 @@ while [ $# -gt 0 ]; do
     --hidden) hidden=$2; shift 2 ;;
     --trace) trace=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
-    -h|--help) usage ;;
-    -*) echo "unknown option $1" >&2; usage ;;
-    *) [ -z "$program" ] || usage; program=$1; shift ;;
+    *) xs_word "$1"; shift ;;
   esac
 done
-[ -n "$program" ] || usage
-[ -x "$program" ] || { echo "not an executable: $program" >&2; exit 2; }
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+xs_program
 
 hz=$(getconf CLK_TCK)
 
@@ -102,7 +97,7 @@ run_once() {
   home="$XS_WORK/home"; xs_home "$home"; conf=$(xs_conf "$home")
   [ "$big" = 1 ] && write_big_settings "$conf"
   xs_xserver DISP
-  xs_launch pid "$DISP" "$home" "$program"
+  xs_launch pid "$DISP" "$home" "$PROGRAM"
   main=$(xs_deal "$DISP" "$pid") || exit 1
   xs_sleep "$settle"
   {
@@ -123,7 +118,7 @@ for i in $(seq "$runs"); do
   xs_sub run_once "$results/run$i.txt" || { echo "run $i failed" >&2; exit 1; }
 done
 
-echo "idle cost of $program$([ "$big" = 1 ] && echo ' with a big settings file'), $(date '+%F %T'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "idle cost of $PROGRAM$([ "$big" = 1 ] && echo ' with a big settings file'), $(xs_machine)"
 echo "window shown ${shown} s, hidden ${hidden} s; file-system calls over ${trace} s each"
 python3 "$here/run_table.py" \
   settings_bytes="settings file, bytes" \

@@ -22,22 +22,17 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11_session.sh"
 
-usage() { sed -n '4,5p' "$0" | sed 's/^# //' >&2; exit 2; }
-program=""; presses=15; pause_ms=400; runs=1; single=1
+presses=15; pause_ms=400; runs=1; single=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --presses) presses=$2; shift 2 ;;
     --pause) pause_ms=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --no-single) single=0; shift ;;
-    -h|--help) usage ;;
-    -*) echo "unknown option $1" >&2; usage ;;
-    *) [ -z "$program" ] || usage; program=$1; shift ;;
+    *) xs_word "$1"; shift ;;
   esac
 done
-[ -n "$program" ] || usage
-[ -x "$program" ] || { echo "not an executable: $program" >&2; exit 2; }
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+xs_program
 command -v stdbuf >/dev/null || { echo "missing stdbuf (coreutils)" >&2; exit 2; }
 pause_s=$(awk -v m="$pause_ms" 'BEGIN { printf "%.3f", m / 1000 }')
 
@@ -97,7 +92,7 @@ player_games() { sed -n 's/^PlayerGames1=//p' "$1" 2>/dev/null | head -n 1; }
 start() {
   local name=$1 home=$2 disp pid win
   xs_xserver disp
-  xs_launch pid "$disp" "$home" "$program"
+  xs_launch pid "$disp" "$home" "$PROGRAM"
   win=$(xs_deal "$disp" "$pid") || exit 1
   printf -v "${name}_WIN" '%s' "$win"
   printf -v "${name}_DISP" '%s' "$disp"
@@ -166,7 +161,7 @@ for i in $(seq "$runs"); do
   cat "$results/pair$i.txt" >>"$results/run$i.txt"
 done
 
-echo "two instances of $program on one settings file, $(date '+%F %T'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "two instances of $PROGRAM on one settings file, $(xs_machine)"
 echo "$presses presses of F2 each, ${pause_ms} ms apart"
 python3 "$here/run_table.py" \
   single_taken="single: presses taken" \

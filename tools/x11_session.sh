@@ -7,6 +7,31 @@
 # Needs xvfb, xdotool, x11-utils (xprop) and strace; xs_need installs the
 # missing ones with apt-get.
 
+# xs_usage: the usage lines at the head of the calling script; exits.
+xs_usage() { sed -n '/^# usage:/,/^#$/{/^#$/d; s/^# //p}' "$0" >&2; exit 2; }
+
+# xs_word WORD: a word of the command line that no option of the script took:
+# help, an unknown option, or the program to measure (PROGRAM).
+PROGRAM=""
+xs_word() {
+  case "$1" in
+    -h|--help) xs_usage ;;
+    -*) echo "unknown option $1" >&2; xs_usage ;;
+    *) [ -z "$PROGRAM" ] || xs_usage; PROGRAM=$1 ;;
+  esac
+}
+
+# xs_program: checks that PROGRAM was named and runs, and makes it absolute.
+xs_program() {
+  [ -n "$PROGRAM" ] || xs_usage
+  [ -f "$PROGRAM" ] && [ -x "$PROGRAM" ] || { echo "not an executable: $PROGRAM" >&2; exit 2; }
+  PROGRAM=$(cd "$(dirname "$PROGRAM")" && pwd)/$(basename "$PROGRAM")
+}
+
+# xs_machine: when and on what the figures were taken (this VM's speed varies
+# with the load that other work puts on it).
+xs_machine() { echo "$(date '+%F %T'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"; }
+
 xs_now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 xs_need() {

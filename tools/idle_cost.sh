@@ -8,10 +8,12 @@
 # presses Play on the selection dialog, lets the deal settle (--settle, 5 s),
 # then measures with the main window shown:
 #   - CPU seconds, utime + stime from /proc/PID/stat, over --shown (60 s), and
-#     the same in ms a second from the threads' schedstat (finer than ticks);
+#     the same in ms a second from the threads' schedstat (finer than ticks,
+#     but blind to what a thread that ends during the measure did; Qt's pooled
+#     threads end after 30 s without work);
 #   - wake-ups a second: voluntary context switches of the main thread and of
 #     all threads (a thread that sleeps in poll or a wait switches once and
-#     wakes once);
+#     wakes once); threads started and ended during the measure are listed;
 #   - the X server's CPU (schedstat) over the same time (what the program's painting and
 #     requests cost there);
 #   - file-system calls over --trace (10 s) under strace -f: calls that name a
@@ -61,15 +63,15 @@ write_big_settings() {
 # prints key=value lines with the given PREFIX.
 measure_cpu() {
   local prefix=$1 seconds=$2 pid=$3 xpid=$4
-  local t0 c0 s0 x0 t1 c1 s1 x1 ns0 m0 a0 ns1 m1 a1 xns0 xns1 _
-  t0=$(xs_now_ms); c0=$(xs_cpu_ticks "$pid"); s0=$(xs_sched "$pid"); x0=$(xs_sched "$xpid")
+  local t0 c0 s0 x0 t1 c1 s1 x1 ns m a started ended xns _
+  t0=$(xs_now_ms); c0=$(xs_cpu_ticks "$pid"); s0=$(xs_threads "$pid"); x0=$(xs_threads "$xpid")
   xs_sleep "$seconds"
-  t1=$(xs_now_ms); c1=$(xs_cpu_ticks "$pid"); s1=$(xs_sched "$pid"); x1=$(xs_sched "$xpid")
+  t1=$(xs_now_ms); c1=$(xs_cpu_ticks "$pid"); s1=$(xs_threads "$pid"); x1=$(xs_threads "$xpid")
   [ -n "$c1" ] || { echo "the program ended during the measure" >&2; return 1; }
-  read -r ns0 m0 a0 <<<"$s0"; read -r ns1 m1 a1 <<<"$s1"
-  read -r xns0 _ <<<"$x0"; read -r xns1 _ <<<"$x1"
-  awk -v p="$prefix" -v hz="$hz" -v ms="$(( t1 - t0 ))" -v c="$(( c1 - c0 ))" -v x="$(( xns1 - xns0 ))" \
-      -v ns="$(( ns1 - ns0 ))" -v m="$(( m1 - m0 ))" -v a="$(( a1 - a0 ))" 'BEGIN {
+  read -r ns m a started ended <<<"$(xs_threads_delta "$pid" "$s0" "$s1")"
+  read -r xns _ <<<"$(xs_threads_delta "$xpid" "$x0" "$x1")"
+  awk -v p="$prefix" -v hz="$hz" -v ms="$(( t1 - t0 ))" -v c="$(( c1 - c0 ))" -v x="$xns" \
+      -v ns="$ns" -v m="$m" -v a="$a" -v st="$started" -v en="$ended" 'BEGIN {
     s = ms / 1000
     printf "%s_seconds=%.1f\n", p, s
     printf "%s_cpu_s=%.2f\n", p, c / hz
@@ -77,6 +79,7 @@ measure_cpu() {
     printf "%s_wake_main_per_s=%.1f\n", p, m / s
     printf "%s_wake_all_per_s=%.1f\n", p, a / s
     printf "%s_x_cpu_ms_per_s=%.2f\n", p, x / 1e6 / s
+    printf "%s_threads_started_ended=%d %d\n", p, st, en
   }'
 }
 

@@ -169,17 +169,28 @@ xs_deal() {
 # xs_cpu_ticks PID: utime + stime of the whole process, in clock ticks.
 xs_cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{print $12 + $13}'; }
 
-# xs_sched PID: "NS MAIN_WAKE ALL_WAKE" summed over the process's threads: time
-# on a CPU in ns (schedstat), and the voluntary context switches of the main
-# thread and of all threads (each one is a sleep that ends in a wake-up).
-xs_sched() {
-  local pid=$1 t ns=0 all=0 main=0 v
-  for t in /proc/"$pid"/task/*; do
-    read -r v _ <"$t/schedstat" 2>/dev/null && ns=$(( ns + v ))
+# xs_threads PID: one line a thread of the process: "TID NS VOLUNTARY", its
+# time on a CPU in ns (schedstat) and its voluntary context switches (each one
+# is a sleep that ends in a wake-up).
+xs_threads() {
+  local t ns v
+  for t in /proc/"$1"/task/*; do
+    read -r ns _ <"$t/schedstat" 2>/dev/null || continue
     v=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status" 2>/dev/null)
-    [ -n "$v" ] || continue
-    all=$(( all + v ))
-    [ "${t##*/}" = "$pid" ] && main=$v
+    echo "${t##*/} $ns ${v:-0}"
   done
-  echo "$ns $main $all"
+}
+
+# xs_threads_delta PID BEFORE AFTER: "NS MAIN_WAKE ALL_WAKE STARTED ENDED"
+# between two readings of xs_threads. Threads in both count what they added,
+# threads started in between all they did; what a thread that ended in
+# between did after BEFORE is not seen (a sum over the threads alive would
+# lose all it ever did, so the sum could even shrink).
+xs_threads_delta() {
+  awk -v main="$1" '
+    NR == FNR { ns[$1] = $2; vol[$1] = $3; next }
+    { d = $2 - ns[$1]; w = $3 - vol[$1]; t += d; all += w; if ($1 == main) m = w
+      if (!($1 in ns)) started++; seen[$1] = 1 }
+    END { for (k in ns) if (!(k in seen)) ended++
+          printf "%d %d %d %d %d\n", t, m, all, started, ended }' <(echo "$2") <(echo "$3")
 }

@@ -27,6 +27,8 @@
 # (Filler00001=... about 1.4 MB) beside the default player and options.
 # --runs N repeats the whole measure N times and adds min and median columns.
 # KEEP_WORK=1 keeps the work folder (logs, strace output) under /tmp.
+# This VM's speed varies with the other work on it: compare the medians of a
+# few runs; the load average at the end is printed with the figures.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11_session.sh"

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
@@ -90,12 +91,13 @@ const char* const StatusWidest[3] = {"-32768", "99:59:59", "32767"};
 } // namespace
 
 StatusItem::StatusItem(QMenuBar* bar, const QString& caption, const QString& widest, QWidget* parent)
-    : QLabel(parent)
+    : QWidget(parent)
+    , m_bar(bar)
     , m_caption(caption)
 {
-    setTextFormat(Qt::PlainText);
+    // Painted whole by paintEvent: nothing behind the item is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(bar->font());
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QFontMetrics metrics = fontMetrics();
     m_captionWidth = metrics.horizontalAdvance(caption);
     for (QChar c : QStringLiteral("0123456789:-"))
@@ -123,11 +125,119 @@ int StatusItem::widthFor(const QString& text) const
 
 void StatusItem::Show(const QString& text)
 {
-    if (text == QLabel::text())
+    if (text == m_text)
         return;
+    m_text = text;
     if (widthFor(text) > width())
         setFixedWidth(widthFor(text));  // the one case that lays out the bar again
-    setText(text);
+    // Painted now, in the tick that changed it, with no event to come back for.
+    if (isVisible())
+        repaint();
+}
+
+// The item as it looks with no text: the bar's empty area, drawn as if the
+// whole bar lay behind the item; with the caption on it when `caption`.
+QPixmap StatusItem::background(bool caption) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    const QPoint at = mapTo(m_bar, QPoint(0, 0));
+    QStyleOptionMenuItem area;
+    area.initFrom(m_bar);
+    area.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    area.checkType = QStyleOptionMenuItem::NotCheckable;
+    area.rect = m_bar->rect();
+    painter.translate(-at);
+    m_bar->style()->drawControl(QStyle::CE_MenuBarEmptyArea, &area, &painter, m_bar);
+    painter.translate(at);
+    if (caption) {
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
+    }
+    return picture;
+}
+
+// One character of a value, drawn once: a value changes every second, and
+// laying its text out anew each time would cost more than the rest of the
+// clock's tick.
+const QPixmap& StatusItem::glyph(QChar c)
+{
+    auto found = m_glyphs.find(c);
+    if (found != m_glyphs.end())
+        return found.value();
+    const QFontMetrics metrics = fontMetrics();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(QSize(metrics.horizontalAdvance(c) + metrics.height() / 2, contentsRect().height()) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    painter.drawText(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString(c));
+    return m_glyphs.insert(c, picture).value();
+}
+
+void StatusItem::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QString shown = text();
+    const bool captioned = shown.startsWith(m_caption) && !shown.isEmpty();
+    QPixmap& back = captioned ? m_captioned : m_empty;
+    if (back.isNull())
+        back = background(captioned);
+    painter.drawPixmap(0, 0, back);
+    if (shown.isEmpty())
+        return;
+    const QRect inner = contentsRect();
+    if (!captioned) {
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        return;
+    }
+    const QFontMetrics metrics = fontMetrics();
+    int x = inner.left() + m_captionWidth;
+    for (qsizetype i = m_caption.size(); i < shown.size(); ++i) {
+        painter.drawPixmap(x, inner.top(), glyph(shown[i]));
+        x += metrics.horizontalAdvance(shown[i]);
+    }
+}
+
+void StatusItem::dropPictures()
+{
+    m_empty = QPixmap();
+    m_captioned = QPixmap();
+    m_glyphs.clear();
+}
+
+void StatusItem::resizeEvent(QResizeEvent* event)
+{
+    dropPictures();
+    QWidget::resizeEvent(event);
+}
+
+void StatusItem::moveEvent(QMoveEvent* event)
+{
+    dropPictures();
+    QWidget::moveEvent(event);
+}
+
+void StatusItem::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+        dropPictures();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 frmMain::frmMain(QWidget* parent)
@@ -159,6 +269,8 @@ frmMain::frmMain(QWidget* parent)
     Client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(Client);
     Client->installEventFilter(this);
+    // Input anywhere in the program, dialogs included, wakes the command timer.
+    qApp->installEventFilter(this);
 
     PicMain = new PictureBox(Client);
     PicMain->setObjectName(QStringLiteral("PicMain"));
@@ -386,8 +498,23 @@ void frmMain::CardMouseUp(int16_t Index, float X, float Y)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Client && event->type() == QEvent::Resize)
-        mView::ArrangeTable();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        WakeCommandTimer();
+        break;
+    case QEvent::Resize:
+        if (watched == Client)
+            mView::ArrangeTable();
+        break;
+    default:
+        break;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -11,8 +11,10 @@
 #include "play/window_hooks.h"
 #include "table/qt_surface.h"
 
-#include <QLabel>
 #include <QMainWindow>
+#include <QWidget>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 
 #include <array>
@@ -28,19 +30,37 @@ class QTimer;
 class QToolBar;
 class cTrans;
 
-// One status item of the menu bar: a plain-text label of a fixed size that
-// looks like a menu bar item. A new text repaints the label alone: nothing
-// else of the bar is laid out or painted again. It widens only for a text
-// that does not fit.
-class StatusItem : public QLabel {
+// One status item of the menu bar: a plain text of a fixed size that looks
+// like a menu bar item. A new text repaints the item alone, at once: nothing
+// else of the bar is laid out or painted again, since the item paints the
+// bar's background under it itself. It widens only for a text that does not
+// fit.
+class StatusItem : public QWidget {
 public:
     // Sized for `caption` followed by `widest`, in the bar's font.
     StatusItem(QMenuBar* bar, const QString& caption, const QString& widest, QWidget* parent);
     // Shows "caption" + a number, or the empty text.
     void Show(const QString& text);
+    QString text() const { return m_text; }
+    // What the item shows is never read as markup.
+    static constexpr Qt::TextFormat textFormat() { return Qt::PlainText; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int widthFor(const QString& text) const;
+    QPixmap background(bool caption) const;
+    const QPixmap& glyph(QChar c);
+    void dropPictures();
+    QMenuBar* m_bar = nullptr;
+    QString m_text;
+    QPixmap m_empty;      // the item without text
+    QPixmap m_captioned;  // the item with its caption and no value
+    QHash<QChar, QPixmap> m_glyphs;
     QString m_caption;
     int m_captionWidth = 0;
     int m_valueCharWidth = 0;  // the widest digit, colon or minus
@@ -87,7 +107,13 @@ public:
     StatusItem* mMoves = nullptr;
 
     // The timer ticks (Qt connects the timers to them; tests call them).
+    // The command timer rests after a second in which nothing happened (no
+    // input, no replay, no deal): nothing else changes a command's state, so
+    // an idle window does not wake ten times a second. Input wakes it.
+    static constexpr int QuietTicksBeforeRest = 10;
     void tmrMain_Timer();
+    // Starts the command timer again if it rests.
+    void WakeCommandTimer();
     void tmrTime_Timer();
     void tmrForward_Timer();
     void tmrBackward_Timer();
@@ -135,6 +161,7 @@ private:
     double m_picBackLeft = 0;
     double m_picBackTop = 0;
     bool m_forceMinimised = false;
+    int m_quietTicks = 0;
 };
 
 namespace mView {

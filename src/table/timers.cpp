@@ -23,7 +23,21 @@ StatusTexts CurrentStatus()
 
 } // namespace mView
 
-void frmMain::tmrMain_Timer() { mView::RefreshCommandState(); }
+void frmMain::tmrMain_Timer()
+{
+    mView::RefreshCommandState();
+    const bool busy = tmrForward->isActive() || tmrBackward->isActive() || mGen::DealInProgress();
+    m_quietTicks = busy ? 0 : m_quietTicks + 1;
+    if (m_quietTicks >= QuietTicksBeforeRest)
+        tmrMain->stop();
+}
+
+void frmMain::WakeCommandTimer()
+{
+    m_quietTicks = 0;
+    if (!tmrMain->isActive())
+        tmrMain->start();
+}
 
 void frmMain::tmrTime_Timer()
 {

@@ -9,7 +9,6 @@
 #include "test_registry.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QMenu>
 #include <QTest>
@@ -120,7 +119,7 @@ private slots:
         // The three status items lie right of the spacers, in this order,
         // empty, inside the bar, and show plain text only.
         int left = bar->actionGeometry(bar->actions().at(7)).right();
-        for (QLabel* status : {f.window.mScore, f.window.mTime, f.window.mMoves}) {
+        for (StatusItem* status : {f.window.mScore, f.window.mTime, f.window.mMoves}) {
             QVERIFY(status->text().isEmpty());
             QCOMPARE(status->textFormat(), Qt::PlainText);
             const QRect at(status->mapTo(bar, QPoint(0, 0)), status->size());
@@ -497,7 +496,7 @@ private slots:
         mFunc::SetClock({});
         QCOMPARE((QStringList{f.window.mScore->text(), f.window.mTime->text(), f.window.mMoves->text()}), texts);
         // Each item is wide enough for its whole text.
-        for (QLabel* item : {f.window.mScore, f.window.mTime, f.window.mMoves})
+        for (StatusItem* item : {f.window.mScore, f.window.mTime, f.window.mMoves})
             QVERIFY(item->contentsRect().width() >= item->fontMetrics().horizontalAdvance(item->text()));
     }
 

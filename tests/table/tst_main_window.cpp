@@ -141,6 +141,39 @@ private slots:
         QCOMPARE(window.Toolbar1->height(), 24);
     }
 
+    // Idle, the command timer rests after its quiet ticks and input wakes it;
+    // a running replay keeps it going.
+    void commandTimerRests()
+    {
+        PlayFixture play;
+        SettingsSandbox sandbox;
+        frmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto restAfterQuietTicks = [&window] {
+            for (int i = 1; i < frmMain::QuietTicksBeforeRest; ++i)
+                window.tmrMain_Timer();
+            QVERIFY(window.tmrMain->isActive());
+            window.tmrMain_Timer();
+            QVERIFY(!window.tmrMain->isActive());
+        };
+        restAfterQuietTicks();
+        QTest::keyClick(window.windowHandle(), Qt::Key_Shift);
+        QVERIFY(window.tmrMain->isActive());
+        QCOMPARE(window.tmrMain->interval(), 100);
+
+        restAfterQuietTicks();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.Client->geometry().center());
+        QVERIFY(window.tmrMain->isActive());
+
+        window.tmrForward->start();
+        for (int i = 0; i < 3 * frmMain::QuietTicksBeforeRest; ++i)
+            window.tmrMain_Timer();
+        QVERIFY(window.tmrMain->isActive());
+        window.tmrForward->stop();
+        restAfterQuietTicks();
+    }
+
     // The load makes sure a player exists; the sequence opens no game.
     void loadSequence()
     {

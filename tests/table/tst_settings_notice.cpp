@@ -116,9 +116,13 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(openNotices(), QStringList{QStringLiteral("Tavrenne|%1|OK|frmMain").arg(SettingsNotice::Text(file))});
             closeNotices();
+            // Deleting one dialog can delete another: hold them by QPointer.
+            QList<QPointer<QWidget>> dialogs;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w != &window && w->inherits("QDialog"))
-                    delete w;
+                    dialogs.append(w);
+            for (const QPointer<QWidget>& w : dialogs)
+                delete w.data();
         }
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), before);

@@ -69,7 +69,12 @@ frmStatistics::frmStatistics(QWidget* owner) : QDialog(owner)
     LVGen = new QListWidget(general);
     LVGen->setIconSize(QSize(16, 16));
     LVGen->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A line too long for the list's width goes on over a second row rather
+    // than lose the last digits of its total.
+    LVGen->setTextElideMode(Qt::ElideNone);
+    LVGen->setWordWrap(true);
     LVGen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LVGen->setResizeMode(QListView::Adjust);
 
     frameGame = new QGroupBox(QStringLiteral("Current Game"), general);
     frameGame->resize(PxRect(0, 0, 2055, 855).size());

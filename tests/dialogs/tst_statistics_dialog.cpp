@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -48,6 +49,11 @@ QStringList tenPlayers(const QString& numbers)
         players << QStringLiteral("%1:P%1:").arg(slot) + numbers;
     return players;
 }
+
+// The options a list's items are drawn with, as the style sees them.
+struct ItemOptions : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
 
 QStringList summaryOf(const frmStatistics& d)
 {
@@ -219,6 +225,50 @@ private slots:
         for (int c = 0; c < d.lvPlayer->columnCount(); ++c) {
             const int right = d.lvPlayer->header()->sectionViewportPosition(c) + d.lvPlayer->columnWidth(c);
             QVERIFY2(right <= visible, qPrintable(QStringLiteral("column %1 ends at %2 of %3").arg(c).arg(right).arg(visible)));
+        }
+    }
+
+    // Large totals are shown whole: a summary line wider than the list goes
+    // on over a second row instead of losing its last digits.
+    void summaryShownWhole_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QStringList>("players");
+        QTest::newRow("small totals") << 1.0 << QStringList{"1:Ann:12:5:-320:4511"};
+        const QStringList large{"1:Ann:32767:32767:-2147483648:2147483647", "2:Bo:32767:1:-2147483648:2147483647"};
+        QTest::newRow("large totals") << 1.0 << large;
+        QTest::newRow("large totals, ratio 2") << 2.0 << large;
+    }
+    void summaryShownWhole()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QStringList, players);
+        TAVRENNE_AT_RATIO(ratio, "TestStatisticsDialog");
+        PlayFixture play;
+        SettingsSandbox sandbox;
+        storePlayers(players);
+        frmStatistics d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::sendPostedEvents();
+        QListWidget* list = d.LVGen;
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = list->visualItemRect(item);
+            ItemOptions().initStyleOption(&option, list->indexFromItem(item));
+            if (list->wordWrap())
+                option.features |= QStyleOptionViewItem::WrapText;  // as the list draws it
+            const QRect area = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+            QVERIFY2(option.rect.right() < list->viewport()->width(), qPrintable(item->text()));
+            // Each word on a row, all rows within the item.
+            for (const QString& word : item->text().split(u' ', Qt::SkipEmptyParts))
+                QVERIFY2(area.width() >= list->fontMetrics().horizontalAdvance(word), qPrintable(item->text()));
+            const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap,
+                                                                  item->text());
+            QVERIFY2(area.height() >= needed.height(), qPrintable(item->text()));
         }
     }
 

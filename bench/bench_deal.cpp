@@ -13,7 +13,7 @@
 #include "play/deal.h"
 #include "play/game_number.h"
 #include "play/game_state.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/headless_surface.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"

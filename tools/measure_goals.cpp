@@ -13,10 +13,10 @@
 #include "play/forwarding_surface.h"
 #include "play/game_flow.h"
 #include "play/pile_store.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
-#include "table/main_window.h"
-#include "table/splash.h"
+#include "app/main_window.h"
+#include "app/splash.h"
 #include "tool_settings.h"
 
 #include <QApplication>

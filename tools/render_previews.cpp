@@ -17,10 +17,11 @@
 #include "play/game_flow.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "table/picture_box.h"
 #include "table/qt_surface.h"
+#include "table/table_background.h"
 #include "table/table_colours.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 // the file system (stat, access, open, ...) in this program; every call from
 // Qt goes through them.
 
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 
 #include <QCoreApplication>

@@ -9,8 +9,8 @@
 // second of play, as the running program does, so its texts change.
 
 #include "play/game_flow.h"
-#include "records/scoring.h"
-#include "table/main_window.h"
+#include "play/scoring.h"
+#include "app/main_window.h"
 #include "tool_settings.h"
 
 #include <QApplication>

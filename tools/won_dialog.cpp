@@ -9,8 +9,8 @@
 
 #include "dialogs/dialogs.h"
 #include "play/game_flow.h"
-#include "records/scoring.h"
-#include "table/main_window.h"
+#include "play/scoring.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QTimer>

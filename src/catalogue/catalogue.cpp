@@ -2,8 +2,9 @@
 
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mGames {
@@ -403,6 +404,20 @@ cGames Definition(int16_t GameID)
     CurGame = running;
     mLoad::GoalBaseNum = goalBase;
     return loaded;
+}
+
+std::vector<int16_t> SortedGameIDs()
+{
+    std::vector<std::pair<QString, int16_t>> named;
+    for (int16_t id = FirstGameID; id <= LastGameID; ++id)
+        named.emplace_back(Definition(id).Name(), id);
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    std::vector<int16_t> ids;
+    for (const auto& [name, id] : named)
+        ids.push_back(id);
+    return ids;
 }
 
 } // namespace mGames

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Game type ids, 1 to 35.
 constexpr int16_t FirstGameID = 1;
@@ -21,4 +22,8 @@ cGames Definition(int16_t GameID);
 // How a deck of TotalCards cards is named: "One (52 Cards)", "Two (104 Cards)"
 // or "Stripped (26 Cards)"; empty for any other count.
 QString DeckName(int16_t TotalCards);
+// The 35 ids in the order of their names, case ignored and a blank before
+// any letter ("Spider One Suit" before "Spidercells"): the order in which
+// the dialogs and the rules help list the game types.
+std::vector<int16_t> SortedGameIDs();
 }

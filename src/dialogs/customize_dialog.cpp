@@ -5,6 +5,7 @@
 #include "records/settings_store.h"
 #include "table/picture_box.h"
 #include "table/small_pictures.h"
+#include "table/table_background.h"
 #include "table/table_colours.h"
 
 #include <QGroupBox>

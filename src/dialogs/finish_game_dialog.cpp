@@ -6,8 +6,8 @@
 #include "play/game_flow.h"
 #include "play/move_log.h"
 #include "play/shuffle.h"
-#include "play/sound_requests.h"
-#include "records/scoring.h"
+#include "records/sound_requests.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "table/small_pictures.h"
 

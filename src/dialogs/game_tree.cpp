@@ -6,37 +6,17 @@
 
 #include <QTreeWidget>
 
-#include <algorithm>
 
 namespace GameTree {
 namespace {
 constexpr int GameIdRole = Qt::UserRole;
 
-// Case is ignored; a blank sorts before any letter, as in "Spider One Suit"
-// before "Spidercells".
-bool NameBefore(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
 } // namespace
-
-std::vector<int16_t> SortedGameIDs()
-{
-    std::vector<std::pair<QString, int16_t>> named;
-    for (int16_t id = FirstGameID; id <= LastGameID; ++id)
-        named.emplace_back(mGames::Definition(id).Name(), id);
-    std::stable_sort(named.begin(), named.end(),
-                     [](const auto& a, const auto& b) { return NameBefore(a.first, b.first); });
-    std::vector<int16_t> ids;
-    for (const auto& [name, id] : named)
-        ids.push_back(id);
-    return ids;
-}
 
 void Fill(QTreeWidget* tree, const QIcon& icon)
 {
     tree->clear();
-    for (int16_t id : SortedGameIDs()) {
+    for (int16_t id : mGames::SortedGameIDs()) {
         auto* node = new QTreeWidgetItem(tree, QStringList(mGames::Definition(id).Name()));
         node->setData(0, GameIdRole, int(id));
         node->setIcon(0, icon);

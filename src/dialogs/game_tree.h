@@ -4,15 +4,12 @@
 // letter), each carrying its GameID.
 
 #include <cstdint>
-#include <vector>
 
 class QIcon;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace GameTree {
-// The GameIDs in the order the tree shows them.
-std::vector<int16_t> SortedGameIDs();
 // Clears `tree` and fills it with the 35 nodes in shown order, each with `icon`.
 void Fill(QTreeWidget* tree, const QIcon& icon);
 // The last game type played, type 1 when the stored id names none.

@@ -3,7 +3,7 @@
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialogs.h"
 #include "play/random_source.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "table/small_pictures.h"
 
 #include <QGroupBox>

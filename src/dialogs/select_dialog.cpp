@@ -8,7 +8,7 @@
 #include "play/building_rules.h"
 #include "play/game_flow.h"
 #include "play/shuffle.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "table/help_window.h"
 #include "table/small_pictures.h"

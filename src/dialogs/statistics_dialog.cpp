@@ -4,7 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "play/game_state.h"
 #include "play/move_log.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "table/small_pictures.h"
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 
 #include <cstdint>
 

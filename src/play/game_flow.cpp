@@ -9,7 +9,7 @@
 #include "play/pile_store.h"
 #include "play/shuffle.h"
 #include "play/window_hooks.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "catalogue/numeric.h"
 #include "play/card_controls.h"
 #include "play/pile_store.h"
-#include "play/sound_requests.h"
+#include "records/sound_requests.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #include "records/sounds.h"
 
-#include "play/sound_requests.h"
+#include "records/sound_requests.h"
 #include "records/settings_store.h"
 
 #include <QFile>

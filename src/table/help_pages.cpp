@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
-#include "dialogs/game_tree.h"
 #include "play/building_rules.h"
 #include "play/deal.h"
 #include "play/drag_drop.h"
@@ -731,7 +730,7 @@ QString contentsPage()
     html += QStringLiteral("<h2>The games</h2>");
     html += QStringLiteral("<p>Each name leads to the rules of that game. During a game, Rules (F1) opens the "
                            "rules of the game being played.</p>");
-    const std::vector<int16_t> ids = GameTree::SortedGameIDs();
+    const std::vector<int16_t> ids = mGames::SortedGameIDs();
     // Read row by row, as the keyboard walks the links.
     constexpr int Columns = 3;
     const int rowCount = (int(ids.size()) + Columns - 1) / Columns;

@@ -1,10 +1,8 @@
 #include "table/table_colours.h"
 
 #include "catalogue/numeric.h"
-#include "table/picture_box.h"
 
 #include <QImage>
-#include <QPointer>
 
 #include <array>
 
@@ -152,9 +150,6 @@ constexpr std::array<TableEntry, LastColorIndex> NamedColors{{
 // The entry of the latest lookup of the run.
 NamedColor ColorEntry;
 
-QPointer<PictureBox> g_picMain;
-QPointer<PictureBox> g_picBack;
-
 constexpr int BandCount = 256;
 
 // The colour of band i (0 to 255) of the gradient from Color (Mode 1: to black).
@@ -220,28 +215,4 @@ QImage GradientImage(const QSize& pixelSize, int32_t Color, int16_t Mode)
     return image;
 }
 
-void PaintGradient(PictureBox& Target, int32_t Color, int16_t Mode)
-{
-    Target.SetGradient(Color, Mode);
-    Target.raise();
-}
-
 } // namespace mFunc
-
-namespace mGen {
-
-void SetBackgroundSurfaces(PictureBox* PicMain, PictureBox* PicBack)
-{
-    g_picMain = PicMain;
-    g_picBack = PicBack;
-}
-
-void PaintBackground(int32_t Color)
-{
-    if (g_picMain)
-        mFunc::PaintGradient(*g_picMain, Color, 1);
-    if (g_picBack)
-        mFunc::PaintGradient(*g_picBack, Color, 1);
-}
-
-} // namespace mGen

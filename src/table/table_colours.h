@@ -1,10 +1,9 @@
 #pragma once
-// The 129 named table colours and the background gradient of the table.
+// The 129 named table colours and the gradient painted from one of them.
 
 #include <QString>
 #include <cstdint>
 
-class PictureBox;
 class QImage;
 class QSize;
 
@@ -32,15 +31,4 @@ void SetNamedColor(const QString& Name, int32_t Color);
 int16_t GetColorPart(int32_t Color, int16_t Part);
 // The 256 bands painted over an image of pixelSize device pixels.
 QImage GradientImage(const QSize& pixelSize, int32_t Color, int16_t Mode);
-// Gives Target the gradient as its persistent background and raises it
-// above its siblings.
-void PaintGradient(PictureBox& Target, int32_t Color, int16_t Mode);
 } // namespace mFunc
-
-namespace mGen {
-// The two table surfaces of the main window that PaintBackground paints:
-// set by the main window when it is built (null clears them).
-void SetBackgroundSurfaces(PictureBox* PicMain, PictureBox* PicBack);
-// The gradient from Color on PicMain, then on PicBack.
-void PaintBackground(int32_t Color);
-} // namespace mGen

@@ -2,7 +2,7 @@
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "definition_text.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "test_registry.h"
 
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "play/game_flow.h"
 #include "play/window_hooks.h"
 #include "play_fixture.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "settings_sandbox.h"
 
 #include <QApplication>

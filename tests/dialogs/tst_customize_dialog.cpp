@@ -3,6 +3,7 @@
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
 #include "table/picture_box.h"
+#include "table/table_background.h"
 #include "table/table_colours.h"
 #include "test_registry.h"
 

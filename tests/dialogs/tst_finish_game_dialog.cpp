@@ -14,7 +14,7 @@
 #include "play/window_hooks.h"
 #include "play_fixture.h"
 #include "player_counts.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "records/sounds.h"
 #include "settings_sandbox.h"
@@ -401,7 +401,7 @@ private slots:
                                  static_cast<QWidget*>(dialog.cmdOK), static_cast<QWidget*>(dialog.cmdCancel)})
             QVERIFY2(dialog.rect().contains(w->geometry()), qPrintable(w->metaObject()->className()));
         QCOMPARE(dialog.TreeView1->topLevelItemCount(), 35);
-        const std::vector<int16_t> order = GameTree::SortedGameIDs();
+        const std::vector<int16_t> order = mGames::SortedGameIDs();
         for (int i = 0; i < 35; ++i)
             QCOMPARE(GameTree::GameIdOf(dialog.TreeView1->topLevelItem(i)), order[size_t(i)]);
         QVERIFY(!dialog.TreeView1->topLevelItem(0)->icon(0).isNull());

@@ -1,7 +1,7 @@
 #include "dialogs/players_dialog.h"
 
 #include "play_fixture.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
 #include "test_registry.h"

@@ -7,7 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
 #include "dialogs/select_dialog.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/pile_store.h"
 #include "player_counts.h"
 #include "records/settings_store.h"

@@ -4,7 +4,7 @@
 #include "play/card_controls.h"
 #include "play/deal.h"
 #include "play/game_state.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
 #include "play/window_hooks.h"

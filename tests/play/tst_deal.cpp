@@ -4,7 +4,7 @@
 
 #include "catalogue/numeric.h"
 #include "deal_sequence.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/random_source.h"
 #include "arranged_table.h"
 #include "play_fixture.h"

@@ -5,7 +5,7 @@
 #include "play/deal.h"
 #include "play/drag_drop.h"
 #include "play/game_flow.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
 #include "play/window_hooks.h"

@@ -10,7 +10,7 @@
 #include "play/window_hooks.h"
 #include "arranged_table.h"
 #include "play_fixture.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
 #include "player_counts.h"

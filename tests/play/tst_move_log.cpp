@@ -4,7 +4,7 @@
 #include "play/game_state.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
-#include "play/sound_requests.h"
+#include "records/sound_requests.h"
 #include "play_fixture.h"
 #include "test_registry.h"
 

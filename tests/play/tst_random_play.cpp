@@ -14,7 +14,7 @@
 #include "play/drag_drop.h"
 #include "play/game_flow.h"
 #include "play/game_state.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
 #include "play/shuffle.h"

@@ -4,10 +4,10 @@
 #include "play/card_controls.h"
 #include "play/drag_drop.h"
 #include "play/game_flow.h"
-#include "play/goal_base.h"
+#include "catalogue/goal_base.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
-#include "play/sound_requests.h"
+#include "records/sound_requests.h"
 #include "play/window_hooks.h"
 
 PlayFixture::PlayFixture()

@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
-#include "dialogs/game_tree.h"
 #include "table/help_pages.h"
 #include "test_registry.h"
 
@@ -167,7 +166,7 @@ private slots:
         const QString html = mHelp::PageHtml(mHelp::ContentsTopic);
         QCOMPARE(headingOf(html), QStringLiteral("Tavrenne Help"));
         QStringList expected;
-        for (int16_t id : GameTree::SortedGameIDs())
+        for (int16_t id : mGames::SortedGameIDs())
             expected << mHelp::TopicUrl(id).toString();
         QCOMPARE(links(html), expected);
         for (int16_t topic = 0; topic <= LastGameID; ++topic)
@@ -401,7 +400,7 @@ private slots:
     void contentsLinksLeadToRules_data()
     {
         QTest::addColumn<int>("id");
-        for (int16_t id : GameTree::SortedGameIDs())
+        for (int16_t id : mGames::SortedGameIDs())
             QTest::addRow("%s", qPrintable(mGames::Definition(id).Name())) << int(id);
     }
 

@@ -1,6 +1,7 @@
 #include "table/picture_box.h"
 
 #include "table/qt_surface.h"
+#include "table/table_background.h"
 #include "table/table_colours.h"
 #include "test_registry.h"
 

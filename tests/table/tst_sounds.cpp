@@ -1,6 +1,6 @@
 #include "records/sounds.h"
 
-#include "play/sound_requests.h"
+#include "records/sound_requests.h"
 #include "settings_sandbox.h"
 #include "table/qt_sound_output.h"
 #include "test_registry.h"

@@ -1,3 +1,4 @@
+#include "table/table_background.h"
 #include "table/table_colours.h"
 
 #include "table/picture_box.h"

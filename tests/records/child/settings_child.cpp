@@ -22,7 +22,7 @@
 #include "play/headless_surface.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 
 #include <QCoreApplication>

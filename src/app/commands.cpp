@@ -9,7 +9,7 @@
 #include "play/shuffle.h"
 #include "records/settings_store.h"
 #include "table/help_window.h"
-#include "table/main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QCoreApplication>

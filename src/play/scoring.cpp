@@ -1,4 +1,4 @@
-#include "records/scoring.h"
+#include "play/scoring.h"
 
 #include "catalogue/numeric.h"
 #include "play/game_flow.h"

@@ -1,9 +1,9 @@
-#include "table/settings_notice.h"
+#include "dialogs/settings_notice.h"
 
 #include "play_fixture.h"
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
-#include "table/main_window.h"
+#include "app/main_window.h"
 #include "test_registry.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "play/move_log.h"
 #include "play/pile_store.h"
 #include "play_fixture.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "settings_sandbox.h"
 #include "player_counts.h"

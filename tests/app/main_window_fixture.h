@@ -10,9 +10,9 @@
 #include "play/forwarding_surface.h"
 #include "play/pile_store.h"
 #include "play_fixture.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "settings_sandbox.h"
-#include "table/main_window.h"
+#include "app/main_window.h"
 
 #include <QMenuBar>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "play/sound_requests.h"
+#include "records/sound_requests.h"
 
 #include <utility>
 

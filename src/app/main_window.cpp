@@ -1,4 +1,4 @@
-#include "table/main_window.h"
+#include "app/main_window.h"
 
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
@@ -7,14 +7,15 @@
 #include "play/drag_drop.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
 #include "records/sounds.h"
 #include "table/picture_box.h"
 #include "table/qt_sound_output.h"
-#include "table/settings_notice.h"
+#include "dialogs/settings_notice.h"
 #include "table/menu_items.h"
 #include "table/small_pictures.h"
+#include "table/table_background.h"
 #include "table/table_colours.h"
 
 #include <QAction>

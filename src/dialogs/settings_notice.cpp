@@ -1,4 +1,4 @@
-#include "table/settings_notice.h"
+#include "dialogs/settings_notice.h"
 
 #include "records/settings_store.h"
 

@@ -1,5 +1,5 @@
-#include "table/main_window.h"
-#include "table/splash.h"
+#include "app/main_window.h"
+#include "app/splash.h"
 
 #include <QApplication>
 

@@ -3,9 +3,9 @@
 
 #include "play/game_flow.h"
 #include "play/move_log.h"
-#include "records/scoring.h"
+#include "play/scoring.h"
 #include "records/settings_store.h"
-#include "table/main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QTimer>

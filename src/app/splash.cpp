@@ -1,4 +1,4 @@
-#include "table/splash.h"
+#include "app/splash.h"
 
 #include "table/small_pictures.h"
 

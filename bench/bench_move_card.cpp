@@ -16,8 +16,6 @@ namespace {
 
 using namespace CellKind;
 
-constexpr int16_t SpiderID = 27;
-
 // A "Spider" table with its 104 cards stacked face down on the stock. Every
 // card is a King, so automatic play finds no run to take away.
 class SpiderTable {
@@ -25,7 +23,7 @@ public:
     SpiderTable()
     {
         InstallSurface(&m_surface);
-        mGames::LoadGame(SpiderID);
+        mGames::LoadGame(GameID::Spider);
         TransLog = cTrans();
         mGen::GameInProgress = 0;
         ResetTableControls();

@@ -7,6 +7,7 @@
 // Run it as the program runs (a display, or QT_QPA_PLATFORM=offscreen). It
 // keeps its settings in a temporary folder.
 
+#include "catalogue/game_ids.h"
 #include "catalogue/games.h"
 #include "play/card_controls.h"
 #include "play/drag_drop.h"
@@ -125,7 +126,7 @@ double median(std::vector<double> v)
 
 int measurePlay()
 {
-    constexpr int16_t Spider = 27;
+    using GameID::Spider;
     stage("application");
     mScore::EnsureDefaultPlayer();
     frmMain window;

@@ -8,6 +8,7 @@
 // keeps its settings in a temporary folder. Each clock tick sees one more
 // second of play, as the running program does, so its texts change.
 
+#include "catalogue/game_ids.h"
 #include "play/game_flow.h"
 #include "play/scoring.h"
 #include "app/main_window.h"
@@ -104,7 +105,7 @@ int main(int argc, char* argv[])
     const QDateTime start = QDateTime::currentDateTimeUtc();
     QDateTime now = start;
     mFunc::SetClock([&now] { return now; });
-    mGen::StartGame(27, GameNumberValue(1.0));
+    mGen::StartGame(GameID::Spider, GameNumberValue(1.0));
     QCoreApplication::processEvents();
 
     PaintCounter counter(window.menuBar());

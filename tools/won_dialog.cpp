@@ -7,6 +7,7 @@
 // store, as a real win does: run it with a throwaway home (as
 // real-window.sh does).
 
+#include "catalogue/game_ids.h"
 #include "dialogs/dialogs.h"
 #include "play/game_flow.h"
 #include "play/scoring.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Tavrenne"));
     QApplication::setApplicationName(QStringLiteral("Tavrenne"));
     const QString number = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("000000000000000000000000012");
-    const int16_t game = argc > 2 ? int16_t(QString::fromLocal8Bit(argv[2]).toInt()) : int16_t(27);
+    const int16_t game = argc > 2 ? int16_t(QString::fromLocal8Bit(argv[2]).toInt()) : GameID::Spider;
 
     mScore::EnsureDefaultPlayer();
     frmMain window;

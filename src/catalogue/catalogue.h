@@ -1,15 +1,12 @@
 #pragma once
 // The 35 game types and the loading of one of them into CurGame.
 
+#include "catalogue/game_ids.h"
 #include "catalogue/games.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-// Game type ids, 1 to 35.
-constexpr int16_t FirstGameID = 1;
-constexpr int16_t LastGameID = 35;
 
 namespace mGames {
 // Fills CurGame with the definition of game type GameID. An id outside 1 to 35

@@ -102,13 +102,13 @@ int32_t cGames::Order(int16_t Cell, int16_t Pile) const
     const int32_t order = m_PileDefs.at(Cell).Order;
     // "SpiderAK" builds its foundations from the third on down in suit.
     if (m_SpiderAKTag && Cell == CellKind::Goal && Pile >= 2)
-        return 1;
+        return BuildOrder::DownSameSuit;
     return order;
 }
 
 int32_t cGames::MultiOrder() const
 {
-    return m_MultiOrder != 0 ? m_MultiOrder : m_PileDefs[CellKind::Home].Order;
+    return m_MultiOrder != MultiOrderOfTableau ? m_MultiOrder : m_PileDefs[CellKind::Home].Order;
 }
 
 int16_t cGames::Cards(int16_t Cell) const { return m_PileDefs.at(Cell).Cards; }

@@ -2,6 +2,8 @@
 // The definition of one game type: its pile kinds, their layout and building
 // orders, and the game-wide codes for the deal, the stock and the suits.
 
+#include "catalogue/definition_codes.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -14,14 +16,6 @@ constexpr int16_t Stock = 1;
 constexpr int16_t Waste = 2;
 constexpr int16_t Goal = 3;  // foundations
 constexpr int16_t Res = 4;   // reserve cells
-}
-
-// How the piles of a kind are laid out and their cards spread.
-namespace PileLayout {
-constexpr int32_t LayoutColumns = 0;
-constexpr int32_t LayoutGroupedColumns = 1;
-constexpr int32_t LayoutFanRows = 2;
-constexpr int32_t LayoutFanStacks = 3;
 }
 
 // Truth values as the definition stores them.

@@ -1,5 +1,6 @@
 #include "play/auto_play.h"
 
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/building_rules.h"

@@ -3,23 +3,10 @@
 // and the display text of each building order. They read the cards' values
 // from the card controls only, so a face-down card is judged by its value.
 
+#include "catalogue/definition_codes.h"
+
 #include <QString>
 #include <cstdint>
-
-// The building order codes of a game definition.
-namespace BuildOrder {
-constexpr int32_t NoBuilding = 0;
-constexpr int32_t DownSameSuit = 1;
-constexpr int32_t UpSameSuit = 2;
-constexpr int32_t UpDownSameSuit = 3;
-constexpr int32_t DownAlternateColor = 4;
-constexpr int32_t UpAlternateColor = 5;
-constexpr int32_t UpDownAlternateColor = 6;
-constexpr int32_t DownRegardlessOfSuit = 7;
-constexpr int32_t UpRegardlessOfSuit = 8;
-constexpr int32_t AnyCard = 9;
-constexpr int32_t UpDownRegardlessOfSuit = 12;
-}
 
 namespace mFunc {
 // The King-Ace wrap flag for a pile kind's AK value: -1 (on) for any

@@ -1,5 +1,6 @@
 #include "play/deal.h"
 
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/card_controls.h"

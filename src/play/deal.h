@@ -3,39 +3,12 @@
 // set-up and the markers of the empty piles, the stock, and the deal of the
 // waste, the reserve and the tableau.
 
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "catalogue/goal_base.h"
 
 #include <cstdint>
-
-// Tableau deal patterns (the game's HomeType).
-namespace DealPattern {
-constexpr int32_t DealRoundRobin = 0;
-constexpr int32_t DealTriangle = 1;
-constexpr int32_t DealBySuit = 2;
-constexpr int32_t DealCone = 3;
-constexpr int32_t DealRandom = 4;
-constexpr int32_t DealScorpion = 5;
-constexpr int32_t DealSimon = 6;
-}
-
-// Foundation set-ups (the game's GoalType). 0 to 12 deal that rank as base cards.
-namespace GoalSetup {
-constexpr int32_t GoalSuitMarkers = 13;
-constexpr int32_t GoalAceKingHalves = 14;
-constexpr int32_t GoalBlockRanks = 15;
-constexpr int32_t GoalFirstCardRank = 16;
-constexpr int32_t GoalFirstCards = 17;
-}
-
-// Stock kinds (the game's StockType).
-namespace StockKind {
-constexpr int32_t StockDealOnly = 0;
-constexpr int32_t StockPlayable = 1;
-constexpr int32_t StockFaceUp = 2;
-constexpr int32_t StockSelective = 3;
-}
 
 namespace mLoad {
 // The tableau places of the fixed deal patterns (round robin, Scorpion,

@@ -1,5 +1,7 @@
 #include "play/drag_drop.h"
 
+#include "catalogue/card_size.h"
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/auto_play.h"
@@ -35,7 +37,11 @@ int16_t grabPoint(float v)
     return num::ToInt16(std::clamp(double(v), -32768.0, 32767.0));
 }
 
-bool fanned() { return CurGame.HomePileOrder() == 2 || CurGame.HomePileOrder() == 3; }
+bool fanned()
+{
+    const int32_t layout = CurGame.HomePileOrder();
+    return layout == PileLayout::LayoutFanRows || layout == PileLayout::LayoutFanStacks;
+}
 
 ControlId cardId(int16_t PicID) { return {ControlArray::Cards, PicID}; }
 
@@ -128,7 +134,7 @@ bool tryTableau(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Overlap)
         if (!mFunc::IsCardOver(PicID, Home, p, t, Overlap))
             continue;
         if (t == -1) {
-            if (CurGame.EmptyCardNum() != -1 && mFunc::GetCardNum(PicID) != CurGame.EmptyCardNum())
+            if (CurGame.EmptyCardNum() != EmptyCardRank::AnyRank && mFunc::GetCardNum(PicID) != CurGame.EmptyCardNum())
                 continue;
         } else {
             if (Cell == Home && p == Pile)
@@ -245,8 +251,8 @@ bool IsCardOver(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, int16_t 
     const Point slot = MakePoint(at.X, at.Y);
     const int32_t L = card.X, T = card.Y, SX = slot.X, SY = slot.Y;
     if (Overlap == 0) {
-        const int32_t CX = num::ToInt32(L + 532.5);
-        const int32_t CY = T + 720;
+        const int32_t CX = num::ToInt32(L + CardWidthTwips / 2.0);
+        const int32_t CY = T + CardHeightTwips / 2;
         return SX < CX && CX < SX + CardWidthTwips && SY < CY && CY < SY + CardHeightTwips;
     }
     return SX < L + CardWidthTwips && L < SX + CardWidthTwips && SY < T + CardHeightTwips

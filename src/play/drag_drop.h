@@ -5,12 +5,6 @@
 
 #include <cstdint>
 
-// What a press on a stock card does (the game's StockMove).
-namespace StockAction {
-constexpr int32_t StockTurnToWaste = 0;
-constexpr int32_t StockDealRow = 1;
-}
-
 namespace mFunc {
 // The drag state.
 inline int16_t GrabX = 0;       // pointer inside the grabbed card at the press, twips

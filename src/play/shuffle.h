@@ -6,14 +6,9 @@
 // A deck value v runs from 0 to TotalCards - 1: Num = v mod 13, Suitpile =
 // v \ 13, and the suit by the game's suit set.
 
-#include <cstdint>
+#include "catalogue/definition_codes.h"
 
-// The game's SuitType.
-namespace SuitSet {
-constexpr int32_t OneSuit = 0;
-constexpr int32_t TwoSuits = 1;
-constexpr int32_t FourSuits = 2;
-}
+#include <cstdint>
 
 namespace mCards {
 // The suit of deck value v in a game of suit set `suitSet`; any other suit

@@ -4,6 +4,7 @@
 // and drawn from the numbered bitmaps. The window layer installs the Qt
 // implementation; tests and benchmarks install the headless one.
 
+#include "catalogue/card_size.h"
 #include "catalogue/numeric.h"
 
 #include <cstdint>
@@ -31,10 +32,8 @@ inline bool BitmapExists(int number)
     return (number >= 1 && number <= 52) || (number >= 101 && number <= 116) || (number >= 201 && number <= 218);
 }
 
-// Twips per pixel on the table, and the size of a card.
+// Twips per pixel on the table, and the size of the table.
 constexpr int TwipsPerPixel = 15;
-constexpr int CardWidthTwips = 1065;
-constexpr int CardHeightTwips = 1440;
 constexpr int TableWidthTwips = 15480;
 constexpr int TableHeightTwips = 11205;
 // The nearest pixel to a length in twips, halves to even.

@@ -1,6 +1,8 @@
 #include "table/help_pages.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/definition_codes.h"
+#include "catalogue/game_ids.h"
 #include "catalogue/games.h"
 #include "play/building_rules.h"
 #include "play/deal.h"
@@ -440,49 +442,49 @@ QString foundationPlaySentence(int32_t order, bool wrap)
 QString intro(int16_t id)
 {
     switch (id) {
-    case 1:
+    case GameID::Arena:
         return QStringLiteral("Two columns of fanned piles face each other across the foundations, like the two "
                               "sides of an arena.");
-    case 2:
+    case GameID::BakersSpider:
         return QStringLiteral("Every card is out from the start; four reserve cells give the room to dig.");
-    case 3:
+    case GameID::Beetle:
         return QStringLiteral("Spider with nothing hidden: every card of the tableau lies face up.");
-    case 4:
+    case GameID::ConeSpider:
         return QStringLiteral("The deal rises to a peak in the middle pile and falls away again.");
-    case 6:
+    case GameID::DoubleFanSpider:
         return QStringLiteral("Fifteen fans of two decks, almost all of them face down: patience is the word.");
-    case 9:
-    case 23:
-    case 33:
+    case GameID::DoubleScorpion:
+    case GameID::Scorpion:
+    case GameID::VerticalScorpion:
         return QStringLiteral("A Scorpion game: any card can be moved with everything above it, but it may only "
                               "go on the next higher card of its suit.");
-    case 13:
+    case GameID::Enigma:
         return QStringLiteral("Spider turned upside down: the tableau starts at the top edge of the table, "
                               "with the stock and the foundations below it.");
-    case 14:
+    case GameID::Epic:
         return QStringLiteral("An epic indeed: all 104 cards are dealt at the start and the stock stays empty.");
-    case 16:
+    case GameID::Fortune:
         return QStringLiteral("Eighteen short piles in two rows: fortune favours the player who uncovers the "
                               "right card.");
-    case 17:
-    case 7:
+    case GameID::Galaxy:
+    case GameID::DoubleGalaxy:
         return QStringLiteral("One suit from end to end, and the runs must keep to it.");
-    case 24:
+    case GameID::SeeSawSpider:
         return QStringLiteral("The cards fall where chance puts them: no two deals have the same shape.");
-    case 25:
-    case 10:
+    case GameID::SimpleSimon:
+    case GameID::DoubleSimon:
         return QStringLiteral("A staircase deal with every card face up: plan before you move.");
-    case 27:
+    case GameID::Spider:
         return QStringLiteral("The classic: two decks, ten piles and a stock that deals a new row whenever you "
                               "ask.");
-    case 30:
+    case GameID::SpiderOneSuit:
         return QStringLiteral("Spider for a gentle start: every card is a Heart.");
-    case 31:
+    case GameID::SpiderTwoSuit:
         return QStringLiteral("Spider with two suits, Hearts and Spades: halfway between the gentle and the "
                               "classic game.");
-    case 32:
+    case GameID::StrippedSpider:
         return QStringLiteral("A small Spider of two suits: quick to deal, quick to lose.");
-    case 35:
+    case GameID::WillOTheWisp:
         return QStringLiteral("Seven small piles with only their top cards showing, and a long stock to feed "
                               "them.");
     default:

@@ -1,5 +1,6 @@
 #include "table/qt_surface.h"
 
+#include "catalogue/card_size.h"
 #include "catalogue/numeric.h"
 #include "table/card_pictures.h"
 

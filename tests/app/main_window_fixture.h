@@ -4,6 +4,7 @@
 // card lies in window coordinates, a drag through the window's event path,
 // and a legal tableau move of the deal on the table.
 
+#include "catalogue/card_size.h"
 #include "catalogue/games.h"
 #include "play/building_rules.h"
 #include "play/card_controls.h"

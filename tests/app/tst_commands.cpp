@@ -2,6 +2,7 @@
 
 #include "arranged_table.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
 #include "play/game_flow.h"
 #include "play/move_log.h"
 #include "table/help_window.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int16_t Spider = 27;
+using GameID::Spider;
 
 const QStringList AllCodes{"F1", "F2", "F4", "F5", "F7", "F9", "G1", "G2", "G4", "G6", "G7",
                            "G9", "R1", "R2", "R4", "R6", "T1", "T3", "T5", "H1", "H2", "H6"};

@@ -2,6 +2,7 @@
 
 #include "arranged_table.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
 #include "play/drag_drop.h"
 #include "play/game_flow.h"
 #include "play/move_log.h"
@@ -14,7 +15,7 @@
 #include <QToolBar>
 
 namespace {
-constexpr int16_t Spider = 27;
+using GameID::Spider;
 }
 
 class TestMainWindow : public QObject {

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "definition_text.h"
@@ -258,6 +259,54 @@ private slots:
             QCOMPARE(GoalTable[i].resPiles > 0, BaseTable[i].calls == 'B');
             QCOMPARE(StockTable[i].wastePiles > 0, BaseTable[i].calls == 'C');
         }
+    }
+
+    // Each named id loads the game type of that name.
+    void namedIds_data()
+    {
+        QTest::addColumn<int16_t>("id");
+        QTest::newRow("Arena") << GameID::Arena;
+        QTest::newRow("Baker's Spider") << GameID::BakersSpider;
+        QTest::newRow("Beetle") << GameID::Beetle;
+        QTest::newRow("Cone Spider") << GameID::ConeSpider;
+        QTest::newRow("Double Baker's Spider") << GameID::DoubleBakersSpider;
+        QTest::newRow("Double Fan Spider") << GameID::DoubleFanSpider;
+        QTest::newRow("Double Galaxy") << GameID::DoubleGalaxy;
+        QTest::newRow("Double Klondike Spider") << GameID::DoubleKlondikeSpider;
+        QTest::newRow("Double Scorpion") << GameID::DoubleScorpion;
+        QTest::newRow("Double Simon") << GameID::DoubleSimon;
+        QTest::newRow("Double Spidercells") << GameID::DoubleSpidercells;
+        QTest::newRow("Double Spiderette") << GameID::DoubleSpiderette;
+        QTest::newRow("Enigma") << GameID::Enigma;
+        QTest::newRow("Epic") << GameID::Epic;
+        QTest::newRow("Fan Spider") << GameID::FanSpider;
+        QTest::newRow("Fortune") << GameID::Fortune;
+        QTest::newRow("Galaxy") << GameID::Galaxy;
+        QTest::newRow("Klondike Spider") << GameID::KlondikeSpider;
+        QTest::newRow("Meadow") << GameID::Meadow;
+        QTest::newRow("Pendulum") << GameID::Pendulum;
+        QTest::newRow("Plaza") << GameID::Plaza;
+        QTest::newRow("Scarab") << GameID::Scarab;
+        QTest::newRow("Scorpion") << GameID::Scorpion;
+        QTest::newRow("See-Saw Spider") << GameID::SeeSawSpider;
+        QTest::newRow("Simple Simon") << GameID::SimpleSimon;
+        QTest::newRow("Single Spider") << GameID::SingleSpider;
+        QTest::newRow("Spider") << GameID::Spider;
+        QTest::newRow("Spidercells") << GameID::Spidercells;
+        QTest::newRow("Spiderette") << GameID::Spiderette;
+        QTest::newRow("Spider One Suit") << GameID::SpiderOneSuit;
+        QTest::newRow("Spider Two Suit") << GameID::SpiderTwoSuit;
+        QTest::newRow("Stripped Spider") << GameID::StrippedSpider;
+        QTest::newRow("Vertical Scorpion") << GameID::VerticalScorpion;
+        QTest::newRow("Vertical Spider") << GameID::VerticalSpider;
+        QTest::newRow("Will o' the Wisp") << GameID::WillOTheWisp;
+    }
+    void namedIds()
+    {
+        QFETCH(int16_t, id);
+        QVERIFY(id >= FirstGameID && id <= LastGameID);
+        QCOMPARE(mGames::Definition(id).Name(), QString::fromUtf8(QTest::currentDataTag()));
+        QCOMPARE(QString::fromUtf8(BaseTable[id - 1].name), QString::fromUtf8(QTest::currentDataTag()));
     }
 
     void loadedDefinition_data() { addGameRows(); }

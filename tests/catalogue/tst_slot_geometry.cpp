@@ -1,4 +1,6 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/card_controls.h"
@@ -12,10 +14,10 @@ namespace {
 
 using namespace CellKind;
 
-constexpr int16_t Arena = 1;
-constexpr int16_t DoubleFanSpider = 6;
-constexpr int16_t FanSpider = 15;
-constexpr int16_t Spider = 27;
+using GameID::Arena;
+using GameID::DoubleFanSpider;
+using GameID::FanSpider;
+using GameID::Spider;
 
 // Loads a game type and stacks all its cards face down on the stock, as the
 // deal does before it lays out the tableau.

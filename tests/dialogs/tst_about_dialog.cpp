@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 
+#include "catalogue/game_ids.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/dialogs.h"
 #include "test_registry.h"
@@ -24,7 +25,7 @@ private slots:
     {
         QFETCH(QString, how);
         DialogFixture f;
-        mGen::StartGame(27, GameNumberValue(5.0));
+        mGen::StartGame(GameID::Spider, GameNumberValue(5.0));
         QString title, name;
         Qt::TextFormat format = Qt::AutoText;
         OnModal act([&](QWidget* modal) {

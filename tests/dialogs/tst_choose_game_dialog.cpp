@@ -1,6 +1,7 @@
 #include "dialog_fixture.h"
 
 #include "arranged_table.h"
+#include "catalogue/game_ids.h"
 #include "dialogs/choose_game_dialog.h"
 #include "dialogs/dialogs.h"
 #include "player_counts.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr int16_t SeeSawSpider = 24;  // deals its tableau in a random pattern
-constexpr int16_t Spider = 27;
+using GameID::SeeSawSpider;  // deals its tableau in a random pattern
+using GameID::Spider;
 
 struct Refusal {
     bool shown = false;

@@ -1,7 +1,9 @@
 #include "dialogs/finish_game_dialog.h"
 
 #include "arranged_table.h"
+#include "catalogue/card_size.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
 #include "dialog_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
@@ -38,8 +40,8 @@ namespace {
 
 using namespace CellKind;
 
-constexpr int16_t Arena = 1;
-constexpr int16_t Spider = 27;
+using GameID::Arena;
+using GameID::Spider;
 
 const QDateTime Start(QDate(2025, 3, 1), QTime(12, 0, 0), Qt::UTC);
 

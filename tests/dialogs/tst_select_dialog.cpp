@@ -3,6 +3,7 @@
 #include "../catalogue/definition_text.h"
 #include "arranged_table.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
 #include "dialogs/choose_game_dialog.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/game_tree.h"
@@ -28,10 +29,10 @@
 
 namespace {
 
-constexpr int16_t Arena = 1;
-constexpr int16_t SeeSawSpider = 24;  // deals its tableau in a random pattern
-constexpr int16_t Spider = 27;
-constexpr int16_t StrippedSpider = 32;
+using GameID::Arena;
+using GameID::SeeSawSpider;  // deals its tableau in a random pattern
+using GameID::Spider;
+using GameID::StrippedSpider;
 
 // The selection dialog opened as at start-up, shown.
 frmSelect* OpenShown()

@@ -1,3 +1,4 @@
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "play/auto_play.h"
 #include "play/building_rules.h"

@@ -2,6 +2,8 @@
 // stock kinds, the tableau patterns at their limits, the waste and reserve,
 // and the loading and unloading of the per-deal controls.
 
+#include "catalogue/definition_codes.h"
+#include "catalogue/game_ids.h"
 #include "catalogue/numeric.h"
 #include "deal_sequence.h"
 #include "catalogue/goal_base.h"
@@ -150,7 +152,7 @@ private slots:
     void spiderDeal()
     {
         PlayFixture f;
-        mGames::LoadGame(27);
+        mGames::LoadGame(GameID::Spider);
         shuffled(GameNumberValue(12345));
         mLoad::SetupGoals();
         mLoad::ShowPileMarkers();
@@ -230,23 +232,23 @@ private slots:
                 out << pileCards(CellKind::Home, p);
             return out;
         };
-        dealGame(24, GameNumberValue(424242));
+        dealGame(GameID::SeeSawSpider, GameNumberValue(424242));
         const QList<QList<int>> first = piles();
         QCOMPARE(CurDeal.GetTop(CellKind::Stock, 0), int16_t(-1));
 
         mCards::UnloadTableControls();
         for (int i = 0; i < 5; ++i)
             (void)mRandom::Draw();
-        dealGame(24, GameNumberValue(424242));
+        dealGame(GameID::SeeSawSpider, GameNumberValue(424242));
         QCOMPARE(piles(), first);
 
         mCards::UnloadTableControls();
         mRandom::Reseed(99);
-        dealGame(24, GameNumberValue::FromText(QStringLiteral("424242")));
+        dealGame(GameID::SeeSawSpider, GameNumberValue::FromText(QStringLiteral("424242")));
         QCOMPARE(piles(), first);
 
         mCards::UnloadTableControls();
-        dealGame(24, GameNumberValue(424243));
+        dealGame(GameID::SeeSawSpider, GameNumberValue(424243));
         QVERIFY(piles() != first);
         VERIFY_EMPTY(checkSlots(f.surface));
     }
@@ -848,7 +850,7 @@ private slots:
             QCOMPARE(card0.Suitpile(), int16_t(0));
         }
 
-        mGames::LoadGame(26);  // "Single Spider": 52 cards, 7 piles, 4 goals, no reserve
+        mGames::LoadGame(GameID::SingleSpider);  // "Single Spider": 52 cards, 7 piles, 4 goals, no reserve
         mCards::LoadTableControls();
         QCOMPARE(c.PicCards.Count(), int16_t(52));
         QCOMPARE(f.surface.CountElements(ControlArray::Cards), int16_t(52));

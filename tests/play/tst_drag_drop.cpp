@@ -1,4 +1,6 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "play/building_rules.h"
 #include "play/card_controls.h"
@@ -25,16 +27,16 @@ namespace {
 using namespace CellKind;
 
 // Game type ids used below.
-constexpr int16_t Arena = 1;
-constexpr int16_t FanSpider = 15;
-constexpr int16_t Fortune = 16;
-constexpr int16_t Galaxy = 17;
-constexpr int16_t KlondikeSpider = 18;
-constexpr int16_t Scorpion = 23;
-constexpr int16_t SingleSpider = 26;
-constexpr int16_t Spider = 27;
-constexpr int16_t Spidercells = 28;
-constexpr int16_t VerticalScorpion = 33;
+using GameID::Arena;
+using GameID::FanSpider;
+using GameID::Fortune;
+using GameID::Galaxy;
+using GameID::KlondikeSpider;
+using GameID::Scorpion;
+using GameID::SingleSpider;
+using GameID::Spider;
+using GameID::Spidercells;
+using GameID::VerticalScorpion;
 
 // Suits and ranks (0 Ace ... 12 King).
 constexpr int16_t H = CardSuit::Hearts;

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/game_ids.h"
 #include "catalogue/games.h"
 #include "play/card_controls.h"
 #include "play/deal.h"
@@ -28,9 +29,9 @@ namespace {
 
 using namespace CellKind;
 
-constexpr int16_t Arena = 1;
-constexpr int16_t Spider = 27;
-constexpr int16_t VerticalScorpion = 33;
+using GameID::Arena;
+using GameID::Spider;
+using GameID::VerticalScorpion;
 
 constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
 constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();

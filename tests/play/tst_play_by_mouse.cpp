@@ -1,4 +1,6 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/card_size.h"
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "play/building_rules.h"
 #include "play/card_controls.h"

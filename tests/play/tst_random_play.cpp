@@ -5,6 +5,7 @@
 // Redo All the last table.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/auto_play.h"

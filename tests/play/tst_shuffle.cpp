@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "play/card_controls.h"

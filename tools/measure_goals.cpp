@@ -153,13 +153,13 @@ int measurePlay()
     std::printf("Spider deal in the window, default speeds: median %.1f ms of %zu (first %.1f ms)\n",
                 median(deals), deals.size(), deals.front());
     {
-        TimedSurface timed(*window.Surface);
+        TimedSurface timed(*window.QtTable);
         InstallSurface(&timed);
         QElapsedTimer t;
         t.start();
         mGen::StartGame(Spider, GameNumberValue(999.0));
         const double total = double(t.nsecsElapsed()) / 1e6;
-        InstallSurface(window.Surface);
+        InstallSurface(window.QtTable);
         std::printf("  of one deal of %.1f ms: %d repaints %.1f ms, %d event processings %.1f ms\n", total,
                     timed.repaints, double(timed.repaintNs) / 1e6, timed.processed, double(timed.processNs) / 1e6);
     }
@@ -191,13 +191,13 @@ int measurePlay()
     mGen::GameInProgress = -1;
     QCoreApplication::processEvents();
 
-    QWidget* card = window.Surface->widget({ControlArray::Cards, ace});
+    QWidget* card = window.QtTable->widget({ControlArray::Cards, ace});
     QPoint at = card->mapTo(&window, QPoint(20, 10));
     QWindow* handle = window.windowHandle();
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
     std::printf("lifted %d followers (dragging %d)\n", int(mFunc::DragCount), int(mFunc::Dragging));
     std::vector<double> moves;
-    const double aceLeft = window.Surface->Left({ControlArray::Cards, ace});
+    const double aceLeft = window.QtTable->Left({ControlArray::Cards, ace});
     for (int i = 0; i < 200; ++i) {
         at += QPoint(i % 2 ? 3 : -2, 1);
         QElapsedTimer t;
@@ -206,7 +206,7 @@ int measurePlay()
         QCoreApplication::processEvents();  // delivered, and painted by the drag itself
         moves.push_back(double(t.nsecsElapsed()) / 1e3);
     }
-    const double movedBy = window.Surface->Left({ControlArray::Cards, ace}) - aceLeft;
+    const double movedBy = window.QtTable->Left({ControlArray::Cards, ace}) - aceLeft;
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
     std::printf("  the lifted Ace moved by %.0f twips\n", movedBy);
     std::printf("drag event with %d followers, painted: median %.0f us of %zu\n", 13, median(moves), moves.size());

@@ -277,9 +277,9 @@ frmMain::frmMain(QWidget* parent)
     PicMain->setObjectName(QStringLiteral("PicMain"));
     PicMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PicMain->setLineWidth(1);
-    Surface = new QtTableSurface(PicMain);
-    Surface->SetCardMouseListener(this);
-    InstallSurface(Surface);
+    QtTable = new QtTableSurface(PicMain);
+    QtTable->SetCardMouseListener(this);
+    InstallSurface(QtTable);
     ResetTableControls();
     mGen::SetBackgroundSurfaces(PicMain, PicBack());
 
@@ -313,15 +313,15 @@ frmMain::~frmMain()
     InstallWindowHooks(nullptr);
     mGen::SetBackgroundSurfaces(nullptr, nullptr);
     InstallSurface(nullptr);
-    delete Surface;
-    Surface = nullptr;
+    delete QtTable;
+    QtTable = nullptr;
     if (g_instance == this)
         g_instance = nullptr;
 }
 
 frmMain* frmMain::Instance() { return g_instance; }
 
-PictureBox* frmMain::PicBack() const { return Surface ? Surface->table() : nullptr; }
+PictureBox* frmMain::PicBack() const { return QtTable ? QtTable->table() : nullptr; }
 
 void frmMain::Load()
 {
@@ -472,7 +472,7 @@ void frmMain::PlaceTable(double PicBackLeftTwips, double PicBackTopTwips)
     m_picBackTop = PicBackTopTwips;
     // PicBack's place is in the inner area of PicMain, inside its border.
     const QPoint inner = PicMain->contentsRect().topLeft();
-    Surface->table()->move(inner + QPoint(TwipsToPixels(PicBackLeftTwips), TwipsToPixels(PicBackTopTwips)));
+    QtTable->table()->move(inner + QPoint(TwipsToPixels(PicBackLeftTwips), TwipsToPixels(PicBackTopTwips)));
 }
 
 void frmMain::SetTitle(const QString& title) { setWindowTitle(title); }

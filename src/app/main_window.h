@@ -87,7 +87,7 @@ public:
     QTimer* tmrBackward = nullptr;
     QTimer* tmrTime = nullptr;
     PictureBox* PicMain = nullptr;
-    QtTableSurface* Surface = nullptr;  // PicBack and the card and marker controls
+    QtTableSurface* QtTable = nullptr;  // PicBack and the card and marker controls
     PictureBox* PicBack() const;
     QToolBar* Toolbar1 = nullptr;
     QWidget* Client = nullptr;  // the inner area

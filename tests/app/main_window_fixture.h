@@ -49,13 +49,13 @@ struct ShownMainWindow {
     // The centre of a card, in window coordinates.
     QPoint cardCentre(int16_t id)
     {
-        QWidget* w = window.Surface->widget(card(id));
+        QWidget* w = window.QtTable->widget(card(id));
         return w->mapTo(&window, w->rect().center());
     }
     // A point of the table given in twips, in window coordinates.
     QPoint onTable(double xTwips, double yTwips)
     {
-        return window.Surface->table()->mapTo(&window, QPoint(int(xTwips / 15), int(yTwips / 15)));
+        return window.QtTable->table()->mapTo(&window, QPoint(int(xTwips / 15), int(yTwips / 15)));
     }
 
     // Presses on `from`, moves in steps to `to` and releases there, all

@@ -178,7 +178,7 @@ private slots:
         for (const QString& c : AllCodes)
             f.window.MenuItem(c)->setEnabled(true);
 
-        for (QWidget* target : QList<QWidget*>{&f.window, f.window.Surface->table()}) {
+        for (QWidget* target : QList<QWidget*>{&f.window, f.window.QtTable->table()}) {
             recorder.codes.clear();
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QCOMPARE(recorder.codes, QStringList{code});
@@ -597,7 +597,7 @@ private slots:
             QCOMPARE(mGen::GameInProgress, int16_t(-1));
         } else {
             QCOMPARE(mGen::GameInProgress, int16_t(0));
-            QCOMPARE(f.window.Surface->CountElements(ControlArray::Cards), int16_t(1));
+            QCOMPARE(f.window.QtTable->CountElements(ControlArray::Cards), int16_t(1));
         }
     }
 
@@ -629,7 +629,7 @@ private slots:
         for (const char* key : {"UndoSpeed", "ReplaySpeed"})
             SettingsSandbox::writeText("Data", key, stored);
 
-        CountingSurface counted(*f.window.Surface);
+        CountingSurface counted(*f.window.QtTable);
         mView::RunCommand("G1");
         QCOMPARE(counted.repaints, repaints);
         QCOMPARE(CurDeal.GetTop(CellKind::Home, 0), int16_t(0));

@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(f.window.PicMain->geometry(), picMain);
         QCOMPARE(f.window.PicBackLeft(), picBackLeft);
         QCOMPARE(f.window.PicBackTop(), 0.0);
-        QCOMPARE(f.window.Surface->table()->pos(), picBackAt);
-        QCOMPARE(f.window.Surface->table()->size(), QSize(1032, 747));
+        QCOMPARE(f.window.QtTable->table()->pos(), picBackAt);
+        QCOMPARE(f.window.QtTable->table()->size(), QSize(1032, 747));
         // The table is always the fixed size, and the toolbar lies behind
         // PicMain when the option is off.
         QVERIFY(f.window.Toolbar1->isVisible());
@@ -136,9 +136,9 @@ private slots:
         QVERIFY(window.tmrTime->isActive());
         QVERIFY(!window.tmrForward->isActive());
         QVERIFY(!window.tmrBackward->isActive());
-        QCOMPARE(window.Surface->CountElements(ControlArray::Cards), int16_t(1));
-        QVERIFY(!window.Surface->IsVisible({ControlArray::Cards, 0}));
-        QVERIFY(!window.Surface->IsVisible({ControlArray::Stop, 0}));
+        QCOMPARE(window.QtTable->CountElements(ControlArray::Cards), int16_t(1));
+        QVERIFY(!window.QtTable->IsVisible({ControlArray::Cards, 0}));
+        QVERIFY(!window.QtTable->IsVisible({ControlArray::Stop, 0}));
         QCOMPARE(window.Toolbar1->height(), 24);
     }
 
@@ -202,7 +202,7 @@ private slots:
         };
         mGen::StartGame(Spider, GameNumberValue(4711.0));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Tavrenne [Spider] [Player 1] [4711]"));
-        QCOMPARE(f.window.Surface->CountElements(ControlArray::Cards), int16_t(104));
+        QCOMPARE(f.window.QtTable->CountElements(ControlArray::Cards), int16_t(104));
 
         // Play moves until one is logged (a drop may also be refused).
         const std::optional<TableauMove> move = FindTableauMove();
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(TransLog.LastTrans(), int16_t(1));
         QCOMPARE(TransLog.Record(1).PicID, move->card);
         // The card lies at its slot on the screen.
-        QCOMPARE(f.window.Surface->Left(ShownMainWindow::card(move->card)),
+        QCOMPARE(f.window.QtTable->Left(ShownMainWindow::card(move->card)),
                  double(CurGame.GetCordX(CellKind::Home, move->toPile, int16_t(toTop + 1))));
 
         f.window.tmrMain_Timer();

@@ -11,6 +11,7 @@
 #include "play/auto_play.h"
 #include "play/card_controls.h"
 #include "play/deal.h"
+#include "play/game_flow.h"
 #include "play/game_number.h"
 #include "play/game_state.h"
 #include "catalogue/goal_base.h"

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
 #include "play/card_controls.h"
+#include "play/game_flow.h"
 #include "play/game_state.h"
 #include "play/headless_surface.h"
 #include "play/move_log.h"

@@ -10,6 +10,7 @@
 #include "play/building_rules.h"
 #include "play/card_controls.h"
 #include "play/deal.h"
+#include "play/game_flow.h"
 #include "play/game_number.h"
 #include "play/game_state.h"
 #include "catalogue/goal_base.h"

@@ -1,8 +1,9 @@
 // Where each slot of the current game lies on the table.
 
+#include "catalogue/slot_geometry.h"
+
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
-#include "play/pile_store.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,7 +13,15 @@ namespace {
 int16_t add(int32_t a, int32_t b) { return num::Narrow16(a + b); }
 int16_t mul(int32_t a, int32_t b) { return num::Narrow16(a * b); }
 int16_t sub(int32_t a, int32_t b) { return num::Narrow16(a - b); }
+
+int16_t noClosedCards(int16_t) { return 0; }
+constinit SlotGeometry::ClosedCardsFn g_closedCards = &noClosedCards;
 } // namespace
+
+void SlotGeometry::InstallClosedCards(ClosedCardsFn closedCards)
+{
+    g_closedCards = closedCards ? closedCards : &noClosedCards;
+}
 
 inline std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, int16_t Pos) const
 {
@@ -44,7 +53,7 @@ inline std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, i
     switch (r.PileOrder) {
     case PileLayout::LayoutColumns: {
         const int16_t X = add(mul(m, r.PileWidth), r.StartX);
-        const int16_t c = Cell == CellKind::Home ? CurDeal.ClosedCards(Pile) : 0;
+        const int16_t c = Cell == CellKind::Home ? g_closedCards(Pile) : 0;
         if (c > 0)
             return {X, add(add(mul(sub(Pos, c), r.PosWidth), add(r.StartY, mul(c, 60))), mul(q, r.DivWidth))};
         return {X, add(add(mul(r.PosWidth, Pos), r.StartY), mul(q, r.DivWidth))};
@@ -52,7 +61,7 @@ inline std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, i
     case PileLayout::LayoutGroupedColumns:
         return {add(add(mul(m, r.PileWidth), r.StartX), mul(q, r.DivWidth)), add(mul(r.PosWidth, Pos), r.StartY)};
     case PileLayout::LayoutFanRows: {
-        const int16_t c = CurDeal.ClosedCards(Pile);
+        const int16_t c = g_closedCards(Pile);
         const int16_t Y = add(mul(q, r.DivWidth), r.StartY);
         if (c > 0)
             return {add(add(add(mul(m, r.PileWidth), r.StartX), mul(c, 60)), mul(sub(Pos, c), r.PosWidth)), Y};

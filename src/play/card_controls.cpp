@@ -2,7 +2,6 @@
 
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
-#include "play/pile_store.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +9,8 @@
 #include <type_traits>
 
 namespace {
+constinit CardTurnedFn g_cardTurned = nullptr;
+
 // A property that equals its default is not stored, as the host does.
 void writeProperty(PropertyBag& bag, const QString& key, const QVariant& value, const QVariant& defaultValue)
 {
@@ -43,8 +44,9 @@ void sgCard::changeFaceMode(int32_t NewValue)
     m_FaceMode = NewValue;
     // The pile store counts the face-down cards of the table's tableau piles.
     const TableControls* table = card_controls_detail::created.get();
-    if (m_Cell == CellKind::Home && table && table->PicCards.Exists(m_index) && &table->PicCards[m_index] == this)
-        CurDeal.CardTurned(m_index, m_Cell, m_Pile, m_Pos, wasDown, m_FaceMode == 1);
+    if (g_cardTurned && m_Cell == CellKind::Home && table && table->PicCards.Exists(m_index)
+        && &table->PicCards[m_index] == this)
+        g_cardTurned(m_index, m_Cell, m_Pile, m_Pos, wasDown, m_FaceMode == 1);
     RefreshCard();
 }
 
@@ -225,6 +227,8 @@ std::unique_ptr<TableControls> created;
 
 void ThrowNoControls() { throw std::logic_error("the table's controls have not been created"); }
 } // namespace card_controls_detail
+
+void InstallCardTurned(CardTurnedFn cardTurned) { g_cardTurned = cardTurned; }
 
 void ResetTableControls()
 {

@@ -201,6 +201,14 @@ inline TableControls& Controls()
 }
 void ResetTableControls();
 
+// A card of the table that turns over while it lies in the tableau says so
+// here: the pile store keeps a count of each tableau pile's face-down cards
+// (cArray::CardTurned) and installs this (pile_store.cpp). Called after the
+// face has changed and before the card is drawn again; nothing is called
+// while none is installed.
+using CardTurnedFn = void (*)(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, bool wasDown, bool isDown);
+void InstallCardTurned(CardTurnedFn cardTurned);
+
 namespace mFunc {
 int16_t GetCardCell(int16_t PicID);
 int16_t GetCardPile(int16_t PicID);

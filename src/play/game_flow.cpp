@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
-#include "catalogue/numeric.h"
 #include "play/auto_play.h"
 #include "play/deal.h"
 #include "play/move_log.h"
@@ -16,11 +15,17 @@ namespace {
 
 bool g_dealing = false;
 
-mFunc::Clock& gameClock()
-{
-    static mFunc::Clock c;
-    return c;
-}
+// What a card move does beyond the pile store.
+class GameFollowUp : public MoveFollowUp {
+public:
+    void LogMove(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int16_t mCards, int32_t tMod) override
+    {
+        TransLog.SaveTrans(PicID, DCell, DPile, DPos, mCards, tMod);
+    }
+    void AutoPlay() override { mPlay::AutoPlay(); }
+    void CheckWin() override { mGen::CheckWin(); }
+};
+constinit GameFollowUp g_followUp;
 
 // Marks a start as under way until its deal and first automatic play are
 // done, also when it leaves by an exception.
@@ -32,6 +37,12 @@ struct DealScope {
 } // namespace
 
 namespace mGen {
+
+bool InstallGameFollowUp()
+{
+    InstallMoveFollowUp(&g_followUp);
+    return true;
+}
 
 bool DealInProgress() { return g_dealing; }
 
@@ -87,29 +98,3 @@ void CheckWin()
 
 } // namespace mGen
 
-namespace mFunc {
-
-void SetClock(Clock c) { gameClock() = std::move(c); }
-
-QDateTime Now() { return gameClock() ? gameClock()() : QDateTime::currentDateTimeUtc(); }
-
-int32_t ElapsedSeconds()
-{
-    if (mGen::GameInProgress == 0)
-        return 0;
-    // A clock set back before the start counts no time rather than a gain.
-    const qint64 seconds = mGen::GameStartTime.secsTo(Now());
-    return seconds < 0 ? 0 : num::Saturate32(seconds);
-}
-
-QString FormatTime(int32_t Seconds)
-{
-    // A clock set back shows no time rather than a negative one.
-    const int64_t s = Seconds < 0 ? 0 : Seconds;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600)
-        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace mFunc

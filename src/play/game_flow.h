@@ -1,13 +1,11 @@
 #pragma once
-// The start, end and win of a game, and the game clock.
+// The start, end and win of a game. The game clock is in game_state.h.
 
 #include "play/game_number.h"
 #include "play/game_state.h"
 
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace mGen {
 // Ends a game in progress as not won, then loads the game type (an id outside
@@ -25,18 +23,12 @@ void CheckWin();
 bool DealInProgress();
 // "Tavrenne [Name] [Player] [Number]".
 QString WindowTitle();
+
+// Installs the game flow's MoveFollowUp into the pile store (pile_store.h):
+// a logged move goes into TransLog and runs mPlay::AutoPlay, and every move
+// during a game runs CheckWin. Every program that includes this header runs
+// it before main(), so that the follow-up is linked and installed wherever
+// cards are played; it returns true.
+bool InstallGameFollowUp();
+[[maybe_unused]] inline const bool GameFollowUpInstalled = InstallGameFollowUp();
 } // namespace mGen
-
-namespace mFunc {
-// Whole seconds since the game started; 0 when no game is in progress or the
-// clock has been set back before the start.
-int32_t ElapsedSeconds();
-// "h:mm:ss", hours counted on past a day ("25:00:00"); "0:00:00" below 0.
-QString FormatTime(int32_t Seconds);
-
-// The clock the game reads, in UTC so that a change of summer time does not
-// move it; tests set their own (an empty one restores the system clock).
-using Clock = std::function<QDateTime()>;
-void SetClock(Clock clock);
-QDateTime Now();
-} // namespace mFunc

@@ -2,10 +2,9 @@
 
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
-#include "play/auto_play.h"
+#include "catalogue/slot_geometry.h"
 #include "play/card_controls.h"
-#include "play/game_flow.h"
-#include "play/move_log.h"
+#include "play/game_state.h"
 #include "play/table_surface.h"
 
 #include <stdexcept>
@@ -21,6 +20,28 @@ void ThrowNoPile(int16_t Cell, int16_t Pile)
 void ThrowNoPosition(int16_t Pos) { throw std::out_of_range("no position " + std::to_string(Pos)); }
 
 namespace {
+constinit MoveFollowUp* g_followUp = nullptr;
+
+MoveFollowUp& followUp()
+{
+    if (!g_followUp) [[unlikely]]
+        throw std::logic_error("no follow-up of a card move installed");
+    return *g_followUp;
+}
+
+// The card controls and the slot geometry lie below the store: they reach
+// it through these.
+void cardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, bool wasDown, bool isDown)
+{
+    CurDeal.CardTurned(PicID, Cell, Pile, Pos, wasDown, isDown);
+}
+int16_t closedCards(int16_t Pile) { return CurDeal.ClosedCards(Pile); }
+[[maybe_unused]] const bool g_installed = [] {
+    InstallCardTurned(&cardTurned);
+    SlotGeometry::InstallClosedCards(&closedCards);
+    return true;
+}();
+
 // Whether a grid entry names a card of the table that lies face down.
 bool faceDown(const ControlArrayOf<sgCard>& cards, int16_t PicID)
 {
@@ -69,6 +90,8 @@ void cArray::CardTurned(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos, 
     m_closed[size_t(Pile)] = num::Narrow16(m_closed[size_t(Pile)] + (isDown ? 1 : -1));
 }
 
+void InstallMoveFollowUp(MoveFollowUp* followUp) { g_followUp = followUp; }
+
 void cArray::AddtoWaste(int16_t PicID)
 {
     MoveCard(PicID, CellKind::Waste, 0, num::Narrow16(GetTop(CellKind::Waste, 0) + 1), MoveMode::MoveFromFaceDown,
@@ -104,7 +127,7 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
     }
 
     if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
-        TransLog.SaveTrans(PicID, DCell, DPile, DPos, mCards, tMod);
+        followUp().LogMove(PicID, DCell, DPile, DPos, mCards, tMod);
 
     PlaceCard(card, DCell, DPile, DPos, tMod, Speed, DFace);
     for (int16_t i = 1; i <= mCards; ++i) {
@@ -117,10 +140,10 @@ void cArray::MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos,
 
     // Complete runs go to the foundations after every logged move.
     if (tMod != MoveMode::MoveReplay && tMod != MoveMode::MoveDeal)
-        mPlay::AutoPlay();
+        followUp().AutoPlay();
 
     if (mGen::GameInProgress == -1)
-        mGen::CheckWin();
+        followUp().CheckWin();
 }
 
 void cArray::PlaceCard(sgCard& card, int16_t DCell, int16_t DPile, int16_t DPos, int32_t tMod, int16_t Speed,

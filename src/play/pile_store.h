@@ -31,8 +31,16 @@ public:
     void AddtoWaste(int16_t PicID);
     void MoveWasteStock();
 
-    // The move primitive. tMod is by reference: it becomes 3 when the move
-    // turns up the face-down tableau card under the moved one.
+    // The move primitive, through which every card moves: the card and the
+    // mCards cards above it go to (DCell, DPile, DPos) and the card controls
+    // and the store follow. tMod is by reference: it becomes 3 when the move
+    // turns up the face-down tableau card under the moved one. A move whose
+    // mode is neither replay nor deal is also logged, before the card leaves
+    // its slot, and runs automatic play once the cards lie in their new
+    // slots; then, while a game is in progress, the win check runs, which
+    // may open the game-won dialog, end the game and start the next one
+    // before MoveCard returns. The log, automatic play and the win check are
+    // the installed MoveFollowUp below, which the game flow installs.
     void MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t& tMod, int16_t Speed = 3,
                   int16_t mCards = 0, int32_t DFace = 0);
     // The same for a mode given as a value.
@@ -86,6 +94,23 @@ private:
     std::array<int16_t, PilesPerKind> m_closed{};
     mRandom::Sequence m_dealDraws;
 };
+
+// What cArray::MoveCard does beyond the pile store, in this order: LogMove
+// (TransLog.SaveTrans) before the card leaves its slot and AutoPlay
+// (mPlay::AutoPlay) after the cards have moved, both for a move whose mode
+// is neither replay nor deal; then CheckWin (mGen::CheckWin) while a game is
+// in progress. The game flow installs its own (game_flow.h) before main()
+// runs. Until one is installed, a move that needs it throws
+// std::logic_error.
+class MoveFollowUp {
+public:
+    virtual ~MoveFollowUp() = default;
+    virtual void LogMove(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int16_t mCards,
+                         int32_t tMod) = 0;
+    virtual void AutoPlay() = 0;
+    virtual void CheckWin() = 0;
+};
+void InstallMoveFollowUp(MoveFollowUp* followUp);
 
 [[noreturn]] void ThrowNoPile(int16_t Cell, int16_t Pile);
 [[noreturn]] void ThrowNoPosition(int16_t Pos);

@@ -1,7 +1,7 @@
 #include "play/scoring.h"
 
 #include "catalogue/numeric.h"
-#include "play/game_flow.h"
+#include "play/game_state.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
 

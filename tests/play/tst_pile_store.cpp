@@ -1,5 +1,6 @@
 #include "catalogue/games.h"
 #include "play/card_controls.h"
+#include "play/game_flow.h"
 #include "play/move_log.h"
 #include "play/pile_store.h"
 #include "play_fixture.h"
@@ -76,6 +77,36 @@ QString moveCall(int16_t PicID, double left, double top)
 {
     return QStringLiteral("move %1 %2 %3").arg(PicID).arg(left, 0, 'f', 3).arg(top, 0, 'f', 3);
 }
+
+// Writes down what MoveCard asks of its follow-up, with what the table shows
+// at that moment: where the moved card lies by its control, and the top of
+// tableau pile 1, where the cases move it.
+struct RecordingFollowUp : MoveFollowUp {
+    void LogMove(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int16_t mCards, int32_t tMod) override
+    {
+        calls << QStringLiteral("log %1 to %2/%3/%4 +%5 mode %6 from %7/%8/%9")
+                     .arg(PicID)
+                     .arg(DCell)
+                     .arg(DPile)
+                     .arg(DPos)
+                     .arg(mCards)
+                     .arg(tMod)
+                     .arg(mFunc::GetCardCell(PicID))
+                     .arg(mFunc::GetCardPile(PicID))
+                     .arg(mFunc::GetCardPos(PicID));
+    }
+    void AutoPlay() override { calls << QStringLiteral("autoplay, pile 1 top %1").arg(CurDeal.GetTop(Home, 1)); }
+    void CheckWin() override { calls << QStringLiteral("win check, pile 1 top %1").arg(CurDeal.GetTop(Home, 1)); }
+    QStringList calls;
+};
+
+// Installs a follow-up for one case and puts the game flow's back after it.
+struct FollowUpScope {
+    explicit FollowUpScope(MoveFollowUp* followUp) { InstallMoveFollowUp(followUp); }
+    ~FollowUpScope() { mGen::InstallGameFollowUp(); }
+    FollowUpScope(const FollowUpScope&) = delete;
+    FollowUpScope& operator=(const FollowUpScope&) = delete;
+};
 
 } // namespace
 
@@ -430,6 +461,67 @@ private slots:
         QCOMPARE(faceMode(b), 1);
         QCOMPARE(f.surface.eventPumps - pumps, 2);
         QCOMPARE(TransLog.LastTrans(), int16_t(2));
+    }
+
+    // The log comes before the card leaves its slot, automatic play after
+    // the cards lie in their new slots, the win check last and only during
+    // a game. The mode is taken after the uncovering: a deal move that turns
+    // a card up is logged.
+    void followUpOfAMove_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("onFaceDown");
+        QTest::addColumn<bool>("inProgress");
+        QTest::addColumn<QStringList>("calls");
+        const QString log = QStringLiteral("log 1 to 0/1/0 +0 mode %1 from 0/0/1");
+        const QString autoplay = QStringLiteral("autoplay, pile 1 top 0");
+        const QString win = QStringLiteral("win check, pile 1 top 0");
+        QTest::newRow("normal") << MoveMode::MoveNormal << false << false << QStringList{log.arg(0), autoplay};
+        QTest::newRow("normal during a game")
+            << MoveMode::MoveNormal << false << true << QStringList{log.arg(0), autoplay, win};
+        QTest::newRow("from face-down") << MoveMode::MoveFromFaceDown << false << false
+                                        << QStringList{log.arg(1), autoplay};
+        QTest::newRow("normal, uncovering") << MoveMode::MoveNormal << true << false
+                                            << QStringList{log.arg(3), autoplay};
+        QTest::newRow("deal, uncovering") << MoveMode::MoveDeal << true << false << QStringList{log.arg(3), autoplay};
+        QTest::newRow("deal") << MoveMode::MoveDeal << false << false << QStringList{};
+        QTest::newRow("deal during a game") << MoveMode::MoveDeal << false << true << QStringList{win};
+        QTest::newRow("replay, uncovering") << MoveMode::MoveReplay << true << false << QStringList{};
+        QTest::newRow("replay during a game") << MoveMode::MoveReplay << true << true << QStringList{win};
+    }
+    void followUpOfAMove()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, onFaceDown);
+        QFETCH(bool, inProgress);
+        QFETCH(QStringList, calls);
+        PlayFixture f;
+        Table t(3);
+        Table::lay(Home, 0, onFaceDown);
+        const int16_t card = Table::lay(Home, 0);
+        QCOMPARE(card, int16_t(1));
+        RecordingFollowUp followUp;
+        const FollowUpScope scope(&followUp);
+        mGen::GameInProgress = inProgress ? -1 : 0;
+        CurDeal.MoveCard(card, Home, 1, 0, mode, 0, 0, 0);
+        QCOMPARE(followUp.calls, calls);
+    }
+
+    // Without a follow-up a move that needs one fails instead of going
+    // unlogged; a deal with no game in progress needs none.
+    void noFollowUpInstalled()
+    {
+        PlayFixture f;
+        Table t(3);
+        Table::lay(Home, 0);
+        const FollowUpScope scope(nullptr);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 CurDeal.MoveCard(CurDeal.GetTopPicID(Home, 0), Home, 1, 0, MoveMode::MoveNormal));
+        CurDeal.MoveCard(CurDeal.GetTopPicID(Stock, 0), Home, 2, 0, MoveMode::MoveDeal);
+        QCOMPARE(CurDeal.GetTop(Home, 2), int16_t(0));
+        mGen::GameInProgress = -1;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 CurDeal.MoveCard(CurDeal.GetTopPicID(Home, 2), Home, 3, 0, MoveMode::MoveReplay));
     }
 
     void indexesOutsideTheGrid()

@@ -6,9 +6,9 @@ usage: file_calls.py LOG SECONDS [HOME]
 A call counts when it names a path (stat, statx, access, openat, ...) or works
 on a descriptor that strace shows as a file (read, write, fstat, close, ... of
 an fd annotated with a path); reads and writes of sockets, pipes, eventfds and
-memfds are left out. Paths under HOME are shown as ~/... . Prints key=value lines: the total, the totals by call and
-the most used paths, and the poll returns of all threads (one each time a
-thread's event loop wakes).
+memfds are left out. Paths under HOME are shown as ~/... . Prints key=value
+lines: the total, the totals by call and the most used paths, and the poll
+returns of all threads (one each time a thread's event loop wakes).
 """
 import collections
 import re

@@ -14,8 +14,8 @@
 #   - wake-ups a second: voluntary context switches of the main thread and of
 #     all threads (a thread that sleeps in poll or a wait switches once and
 #     wakes once); threads started and ended during the measure are listed;
-#   - the X server's CPU (schedstat) over the same time (what the program's painting and
-#     requests cost there);
+#   - the X server's CPU (schedstat) over the same time (what the program's
+#     painting and requests cost there);
 #   - file-system calls over --trace (10 s) under strace -f: calls that name a
 #     path and calls on file descriptors of files (not sockets or pipes), with
 #     the poll returns of all threads; strace slows the calls it sees, so this

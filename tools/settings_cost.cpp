@@ -1,8 +1,9 @@
 // What the settings store costs: the file-system calls and the time of the
-// gets that the window's 100 ms tick makes, and the time of the first read,
-// a get and a let with a settings file of 100,000 extra keys.
+// reads that the window's 100 ms tick makes, and the time of the first read,
+// of one read and of one write with a settings file of 100,000 extra keys.
+// The output calls a read a "get" and a write a "let".
 //
-//   settings_cost [gets]        (default 10000 gets)
+//   settings_cost [reads]       (default 10000 reads)
 //
 // File-system calls are counted by wrapping the C library's calls that reach
 // the file system (stat, access, open, ...) in this program; every call from

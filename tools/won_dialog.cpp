@@ -1,10 +1,10 @@
-// won_dialog: the main window with a game started from a typed game number,
-// and the game-won dialog opened over it as a win opens it, to look at.
+// won_dialog: shows the main window, starts a game from a typed game number
+// and opens frmFinishGame over it the way a winning move does, to look at.
 //
 //   won_dialog [number [game id]]   (default: 000000000000000000000000012, Spider)
 //
-// It records the game as won for the current player in the user's settings
-// store, as a real win does: run it with a throwaway home (as
+// The dialog ends the game as won, so the win goes into the current player's
+// record in the user's settings store: run it with a throwaway home (as
 // real-window.sh does).
 
 #include "catalogue/game_ids.h"

@@ -107,7 +107,7 @@ private:
 class TestCommands : public QObject {
     Q_OBJECT
 private slots:
-    // The menus with every caption and separator, in order.
+    // The menus with every item's text and every separator, in order.
     void menus()
     {
         ShownMainWindow f;
@@ -384,8 +384,9 @@ private slots:
         QCOMPARE(enabledItems(f.window), QStringLiteral("F1 F2 F7 F9 G9 T1 T3 T5 H1 H2 H6"));
     }
 
-    // A forward replay redoes one step per tick and stops at the first tick
-    // that finds nothing; Stop is enabled from its first tick.
+    // Forward (R1): one redo per 500 ms tick, until a tick has nothing left
+    // to redo and switches the timer off. Stop (R6) comes on with the first
+    // tick, not with the command.
     void forwardReplay()
     {
         ShownMainWindow f;
@@ -412,8 +413,8 @@ private slots:
         QCOMPARE(TransLog.CurTrans(), int16_t(3));
     }
 
-    // Replay All with three moves done and two undone takes back the three,
-    // then replays all five forward.
+    // R4 at move 3 of 5: the three moves are undone at once, then the
+    // forward timer redoes all five, one a tick, and stops on the sixth.
     void replayAll()
     {
         ShownMainWindow f;

@@ -175,7 +175,8 @@ private slots:
         restAfterQuietTicks();
     }
 
-    // The load makes sure a player exists; the sequence opens no game.
+    // frmMain::Load makes sure a player exists (slot 1, "Player 1", ID 100)
+    // and deals no game.
     void loadSequence()
     {
         PlayFixture play;

@@ -75,7 +75,7 @@ private slots:
         QPointer<frmSplash> splash = new frmSplash({});
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
-        // No caption, no buttons, a fixed size: 5535 x 3555 twips inside a
+        // No title bar, no buttons, a fixed size: 5535 x 3555 twips inside a
         // one-pixel border.
         QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(splash->windowType(), Qt::SplashScreen);

@@ -72,8 +72,10 @@ const BaseRow BaseTable[] = {
     {35, "Will o' the Wisp", 'A', 52, 8055, 200},
 };
 
-// GameID, Piles, Order, Cards, StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder,
-// cHomeType, cMultiOrder, SuitType, cCardsOpen
+// One row per game type: what its set-up hands to cGames::Home, that is the
+// tableau's PileDef fields from Piles to PileOrder, then the deal pattern
+// (cHomeType), the order runs are lifted by (cMultiOrder, 0 for the building
+// order), SuitType, and cCardsOpen, which the deal pattern reads for faces.
 const HomeRow HomeTable[] = {
     {1, 8, 1, 52, 0, 500, 1540, 180, 4, 5870, 3, 0, 1, 0, 0},
     {2, 8, 7, 52, 0, 1640, 1165, 250, 20, 0, 0, 0, 1, 2, 0},
@@ -112,8 +114,10 @@ const HomeRow HomeTable[] = {
     {35, 7, 7, 21, 0, 1640, 1165, 250, 20, 0, 0, 0, 1, 2, 7},
 };
 
-// GameID, Piles, Order, GoalType, StartX, StartY, PileWidth, Div, DivWidth, PileOrder,
-// reserve Piles, reserve StartX, reserve PileWidth (0 0 0: no reserve)
+// One row per game type: the foundations as the set-up describes them (pile
+// count, Order and GoalType, the start point and PileWidth, then the layout's
+// Div, DivWidth and PileOrder), followed by the reserve's pile count, StartX
+// and PileWidth, all 0 when the game type has no reserve.
 const GoalRow GoalTable[] = {
     {1, 4, 2, 13, 4605, 500, 1540, 20, 0, 3, 0, 0, 0},
     {2, 4, 2, 13, 4960, 0, 1115, 20, 0, 0, 4, -150, 1115},
@@ -152,8 +156,9 @@ const GoalRow GoalTable[] = {
     {35, 4, 2, 13, 3495, 0, 1165, 20, 0, 0, 0, 0, 0},
 };
 
-// GameID, StockType, StockMove, stock StartX, stock StartY, stock PosWidth, waste Piles,
-// waste StartX (0 0: no waste), cEmptyCardNum
+// One row per game type: StockType and StockMove, the stock's StartX, StartY
+// and PosWidth, the waste's Piles and StartX (both 0 when there is no
+// waste), and the cEmptyCardNum handed to Ext (-1: any rank).
 const StockRow StockTable[] = {
     {1, 0, 0, 0, 500, 0, 0, 0, -1},
     {2, 0, 0, -150, 0, 0, 0, 0, -1},

@@ -12,8 +12,8 @@
 class TestAboutDialog : public QObject {
     Q_OBJECT
 private slots:
-    // The about box shows the program's name and closes with OK, Enter or
-    // Esc; nothing of a game in progress changes.
+    // frmAbout: "Tavrenne" as plain text; OK, Enter and Esc each close it,
+    // and the game in progress goes on untouched.
     void showsNameAndCloses_data()
     {
         QTest::addColumn<QString>("how");

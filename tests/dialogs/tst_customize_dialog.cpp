@@ -92,9 +92,9 @@ void clickColour(frmCustomize& d, int n)
 class TestCustomizeDialog : public QObject {
     Q_OBJECT
 private slots:
-    // An empty store: "Background" first with Darkgreen, the 23rd item,
-    // selected and previewed; the sliders at 50 less the default speeds; the
-    // default switches.
+    // Opened on an empty store: the "Background" tab in front, Darkgreen (item 23
+    // of 129) selected and in the preview, each slider at 50 minus its
+    // default speed, the sound boxes checked as their defaults say.
     void emptyStore()
     {
         Table t;

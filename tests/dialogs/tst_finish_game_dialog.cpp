@@ -299,8 +299,9 @@ private slots:
         QCOMPARE(mGen::GameInProgress, int16_t(0));
     }
 
-    // OK while a deal is being laid out neither starts a game nor draws a
-    // number: the deal's random sequence stays what it is without the click.
+    // OK clicked from inside a deal's event processing closes the dialog but
+    // starts nothing and draws no number: the next draw after the deal is
+    // the one it would have been without the click.
     void okDuringDeal()
     {
         WonTable f;

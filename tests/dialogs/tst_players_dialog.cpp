@@ -71,8 +71,9 @@ QStringList rowsOf(const frmPlayers& d)
 }
 
 // Answers, in turn, the modal boxes that `action` opens (running
-// `whileFirstBoxOpen` before the first answer) and returns what each showed: "input|title|prompt|preset" or "box|title|text|buttons". An answer
-// is a text to type and accept, Cancel, or the button to press.
+// `whileFirstBoxOpen` before the first answer) and returns what each showed:
+// "input|title|prompt|preset" or "box|title|text|buttons". An answer is a
+// text to type and accept, Cancel, or the button to press.
 QStringList answerBoxes(const QStringList& answers, const std::function<void()>& action,
                         const std::function<void()>& whileFirstBoxOpen = {})
 {
@@ -237,8 +238,8 @@ private slots:
         QVERIFY(rowsOf(d).contains(QStringLiteral("%1|%2|%3").arg(typed).arg(id).arg(newSlot)));
     }
 
-    // A drawn ID that any slot holds, the stale ID of a freed slot included,
-    // is drawn again; a draw just below 1 still gives 10000.
+    // New draws again while the ID is held by any slot, a freed slot's old
+    // ID too; draws 0 and just under 1 map to IDs 1 and 10000.
     void playerId_data()
     {
         QTest::addColumn<QList<double>>("draws");
@@ -331,8 +332,8 @@ private slots:
             QVERIFY(!d.cmdEdit->isEnabled() && !d.cmdDelete->isEnabled());
     }
 
-    // Deleting slot 3 of five, then New: the new player takes slot 3 with a
-    // fresh ID and zeroed numbers.
+    // After slot 3 of five is deleted, New fills slot 3: an ID no other slot
+    // holds, all numbers 0.
     void deleteThenNew()
     {
         Fixture f;
@@ -517,7 +518,7 @@ private slots:
         QVERIFY(std::abs(2 * d.ListView1->columnWidth(0) - 3 * d.ListView1->columnWidth(1)) <= 3);
     }
 
-    // The fixed dialog as the player sees it: caption, columns and their
+    // The fixed dialog as the player sees it: title, columns and their
     // widths (three and two fifths of the list less 100 twips), buttons with
     // pictures, Close neither default nor cancel.
     void window()

@@ -148,8 +148,9 @@ private slots:
         QCOMPARE(dialog->lblName->text(), mGames::Definition(int16_t(shown)).Name());
     }
 
-    // Sorted by name ignoring case, a blank before any letter; each node
-    // carries the GameID of its name.
+    // The 35 nodes in case-blind name order, where a space sorts before any
+    // letter ("Spider One Suit" before "Spidercells"); GameIdOf each node
+    // loads the definition of the name it shows.
     void treeOrder_data()
     {
         QTest::addColumn<QString>("earlier");

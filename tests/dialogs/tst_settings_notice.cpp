@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(Registry.ColorIndex(), 6);
     }
 
-    // The main window's load installs the notice before it makes sure a
-    // player exists: a store that cannot be saved from the start is told,
-    // and the default player stays in memory.
+    // frmMain::Load installs the notice before it makes sure a player
+    // exists: a store that cannot be saved from the start is told, and the
+    // default player stays in memory.
     void mainWindowLoadTells()
     {
         PlayFixture play;

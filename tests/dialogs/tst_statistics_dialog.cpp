@@ -272,7 +272,7 @@ private slots:
         }
     }
 
-    // The fixed dialog as the player sees it: its caption, the tabs, the
+    // The fixed dialog as the player sees it: its title, the tabs, the
     // columns, every control and its text inside its parent, Close a plain
     // button.
     void window()

@@ -197,7 +197,7 @@ class TestAutoPlay : public QObject {
     Q_OBJECT
 private slots:
     // The move that completes a run is logged on its own; the run follows as
-    // one group of thirteen, Ace first, onto goal pile Suitpile mod 4.
+    // one group of thirteen, Ace first, onto goal pile Suitpile % 4.
     void completeRun_data()
     {
         QTest::addColumn<int>("order");
@@ -276,8 +276,9 @@ private slots:
             QCOMPARE(r.DCell, Goal);
             QCOMPARE(r.DPile, g);
             QCOMPARE(r.DPos, int16_t(n - 2));
-            // A move turns up the face-down card under it: the King's the
-            // card below the run, the others a face-down card of the run.
+            // tMod marks the moves that uncovered a face-down card: the last
+            // one (the run's bottom card) the card below the run, the earlier
+            // ones the face-down cards inside a mixed run.
             const bool turnsUp = n == 14 ? onFaceDown : mixed && (13 - n) % 3 == 0;
             QCOMPARE(r.tMod, turnsUp ? MoveMode::MoveUncovered : MoveMode::MoveNormal);
         }
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(storeFault(), QString());
     }
 
-    // In a two-deck game both runs of a suit share goal pile Suitpile mod 4.
+    // With two decks both runs of a suit share goal pile Suitpile % 4.
     void eightFoundations()
     {
         PlayFixture f;
@@ -361,7 +362,9 @@ private slots:
         QCOMPARE(layout(), dealt);
     }
 
-    // A row is one group; Undo puts it back on the stock face down.
+    // DealRow puts one stock card face up on each tableau pile, empty ones
+    // too, logged as one group of ten; one Undo returns all ten to the
+    // stock face down, one Redo deals them again.
     void dealRow()
     {
         PlayFixture f;
@@ -424,8 +427,9 @@ private slots:
         QCOMPARE(CurDeal.GetTop(Stock, 0), int16_t(2));
     }
 
-    // A dealt card that completes a run: the run leaves at once, inside the
-    // row's group, and the whole row with the run is one Undo and one Redo.
+    // A row card that completes a run: the run goes to its foundation before
+    // the rest of the row is dealt, and row and run make one group of 23
+    // records, for one Undo and one Redo.
     void dealtCardCompletesRun()
     {
         PlayFixture f;
@@ -585,7 +589,7 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<int>("base");
-        QTest::addColumn<QList<int>>("heights");  // cards on goal piles 0 to 3
+        QTest::addColumn<QList<int>>("heights");  // how many cards each goal pile holds
         QTest::addColumn<QList<int>>("tops");     // their top cards: suit * 100 + rank
         QTest::addColumn<int>("card");
         QTest::addColumn<bool>("result");

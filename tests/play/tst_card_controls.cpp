@@ -300,7 +300,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, cards.Unload(5));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, mFunc::GetCardNum(5));
 
-        // An unloaded element can be loaded again, fresh.
+        // An unloaded control can be loaded again, fresh.
         cards.Load(5);
         QCOMPARE(cards[5].FaceMode(), 1);
         QCOMPARE(cards.Count(), int16_t(3));

@@ -1,6 +1,6 @@
-// Laying out a deal: the worked "Spider" deal, the foundation set-ups, the
-// stock kinds, the tableau patterns at their limits, the waste and reserve,
-// and the loading and unloading of the per-deal controls.
+// Laying out a deal: a "Spider" deal stage by stage, the foundation set-ups,
+// the stock kinds, the tableau patterns at their limits, the waste and
+// reserve, and the loading and unloading of the per-deal controls.
 
 #include "catalogue/definition_codes.h"
 #include "catalogue/game_ids.h"
@@ -148,7 +148,7 @@ QString checkBaseCardsAndStock(const HeadlessSurface& s)
 class TestDeal : public QObject {
     Q_OBJECT
 private slots:
-    // The worked deal of "Spider", step by step.
+    // "Spider" dealt from game number 12345, checked after each stage.
     void spiderDeal()
     {
         PlayFixture f;
@@ -255,7 +255,7 @@ private slots:
 
     // Commands run while the deal processes events after each card; a new
     // game number re-seeds the shared random source. The deal of every game
-    // type, the random tableau pattern included, stays as it is alone.
+    // type, the random tableau pattern included, is the same as without them.
     void reseedDuringDeal_data()
     {
         QTest::addColumn<int>("id");
@@ -378,7 +378,9 @@ private slots:
         VERIFY_EMPTY(checkSlots(f.surface));
     }
 
-    // Card 0 and the further cards of its rank, while fewer than c piles hold one.
+    // GoalFirstCardRank: card 0, then the other cards of its rank by PicID,
+    // one a goal pile, until c piles hold one or the rank runs out; that
+    // rank becomes GoalBaseNum.
     void firstCardRank_data()
     {
         QTest::addColumn<int>("cards");
@@ -426,7 +428,9 @@ private slots:
         QCOMPARE(marker(f.surface, ControlArray::Home, 0).picture, BlankMarker);
     }
 
-    // An empty tableau pile takes the rank just below the foundations' base.
+    // With the "Penguin" tag EmptyCardNum becomes the rank below the
+    // foundation base (the King below an Ace) and every tableau marker shows
+    // it; any other tag, "penguin" too, keeps -1 and blank markers.
     void penguinRule_data()
     {
         QTest::addColumn<QString>("tag");
@@ -470,7 +474,8 @@ private slots:
         VERIFY_EMPTY(checkSlots(f.surface));
     }
 
-    // Cards 0 to c-1 by PicID, each with the marker of its rank.
+    // GoalFirstCards: goal pile g below c gets card g and the marker of that
+    // card's rank; the piles from c on stay empty, their markers hidden.
     void firstCards_data()
     {
         QTest::addColumn<int>("cards");
@@ -768,7 +773,9 @@ private slots:
         VERIFY_EMPTY(checkSlots(f.surface, outside));
     }
 
-    // The waste is served first, then the reserve, then the tableau.
+    // DealWaste, DealReserve, DealTableau, each from the stock's top: the
+    // waste gets 51 and 50, the reserve 49 to 44 row by row, the tableau 43
+    // to 34, all face up.
     void wasteAndReserve()
     {
         PlayFixture f;
@@ -817,7 +824,9 @@ private slots:
         VERIFY_EMPTY(checkSlots(f.surface));
     }
 
-    // After a game the arrays hold element 0 only, hidden; the next game loads its own.
+    // UnloadTableControls keeps only control 0 of each ControlArray, hidden,
+    // card 0 at slot 0/0/0 with value 0; LoadTableControls then makes as
+    // many as the next game needs.
     void loadAndUnload()
     {
         PlayFixture f;

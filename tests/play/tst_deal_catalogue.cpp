@@ -1,5 +1,6 @@
-// The deal of every game type of the catalogue, for several game numbers:
-// what lands where, face up or down, and which pile markers show.
+// All 35 game types dealt for a few game numbers each: how many cards are
+// dealt, face down and left on the stock, the tableau's pile sizes, and the
+// markers that show on the empty piles.
 
 #include "catalogue/numeric.h"
 #include "deal_sequence.h"
@@ -179,7 +180,7 @@ private slots:
         }
         VERIFY_EMPTY(checkSlots(f.surface));
 
-        // The markers: one element per pile, each at slot 0 of its pile.
+        // The markers: one control per pile, each at slot 0 of its pile.
         const TableControls& c = Controls();
         QCOMPARE(c.PicRight.Count(), int16_t(goalPiles));
         QCOMPARE(c.PicHome.Count(), int16_t(piles.size()));

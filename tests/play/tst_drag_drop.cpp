@@ -427,7 +427,8 @@ private slots:
         QCOMPARE(TableState::take(), before);
 
         if (dragging != 0 && !lifted.empty()) {
-            // The run lies above every other card, in its own order.
+            // Each lifted card is in front of the one it lay on, and the
+            // pressed card in front of every card not lifted.
             for (size_t i = 1; i < lifted.size(); ++i)
                 QVERIFY(f.surface.InFrontOf(cardId(lifted[i]), cardId(lifted[i - 1])));
             for (int16_t id = 0; id < CurGame.TotalCards(); ++id)
@@ -449,9 +450,9 @@ private slots:
         QCOMPARE(TableState::take(followers), before.withoutPlaceOf(followers));
     }
 
-    // A lifted run follows the pointer with fixed spacings, whatever the
-    // tableau's own, and a refused run comes back with the same spacings,
-    // without animation and without a log record.
+    // A dragged run keeps fixed steps from its first card (250 down, or 180
+    // right on fanned tables), not its slots' spacing. Refused, each card is
+    // put back in one placement at those same steps, and nothing is logged.
     void dragAndRefuseRun_data()
     {
         QTest::addColumn<int>("game");

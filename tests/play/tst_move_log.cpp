@@ -581,7 +581,7 @@ private slots:
         LogTable t;
         t.surface.recording = false;
         t.lay(25, CellKind::Home, 0);
-        // Move i takes the card from pile (i - 1) mod 2 to pile i mod 2.
+        // Move i takes the card from pile (i - 1) % 2 to pile i % 2.
         const auto step = [&](int i) { t.move(25, CellKind::Home, int16_t(i % 2)); };
         constexpr int total = 32850;
         for (int i = 1; i <= total; ++i) {

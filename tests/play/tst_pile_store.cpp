@@ -340,7 +340,8 @@ private slots:
                 Table::lay(Goal, p);
         QCOMPARE(CurDeal.TotalGoalCards(), int16_t(6));
 
-        // A card the player drops onto goal pile 5 is not counted either.
+        // Only goal piles 0 to 3 count: a card moved onto pile 5 leaves the
+        // total alone, one moved onto pile 1 adds to it.
         const int16_t id = Table::lay(Home, 0);
         CurDeal.MoveCard(id, Goal, 5, 3, MoveMode::MoveNormal, 0);
         QCOMPARE(CurDeal.GetTop(Goal, 5), int16_t(3));

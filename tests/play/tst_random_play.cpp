@@ -1,8 +1,9 @@
-// A seeded random player on every game type: after each legal move, stock
-// click, undo and redo every card lies in exactly one slot, each tableau
-// pile's face-down count is right and the move log is closed; an undo or redo gives back the table it had at that move count;
-// Undo All gives back the deal as it lay before its first automatic play and
-// Redo All the last table.
+// A seeded random player on every game type. After each legal move, stock
+// click, undo and redo: every card lies in exactly one slot, each tableau
+// pile's face-down count is right and the move log is at a closed group; an
+// undo or redo gives back the table it had at that move count. Undo All gives
+// back the deal as it lay before its first automatic play, Redo All the last
+// table.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/definition_codes.h"

@@ -55,7 +55,8 @@ private slots:
         }
     }
 
-    // After a reset the draws depend only on the re-seeds, whatever came before.
+    // Reset forgets earlier draws, re-seeds and resets: the same re-seeds after
+    // it give the same draws.
     void resetForgetsEarlierDrawsAndSeeds_data()
     {
         QTest::addColumn<int>("before");
@@ -104,8 +105,8 @@ private slots:
         QVERIFY(b != c);
     }
 
-    // A re-seed mixes the number into the state instead of replacing it: the
-    // draws of one shuffle, each after a re-seed from the same number, differ.
+    // Reseed mixes its number into the generator's state rather than setting
+    // the state: 104 draws, each after Reseed(12), are all different.
     void reseedFromSameNumberGivesDifferentDraws()
     {
         mRandom::Reset(-10);

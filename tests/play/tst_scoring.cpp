@@ -456,9 +456,9 @@ private slots:
         QCOMPARE(countsOf(1), after);
     }
 
-    // On a store with no player, slot 1 becomes "Player 1" with ID 100 and
-    // counts 0 (also over counts left by a freed slot); the current player
-    // is not written, its default names slot 1.
+    // EnsureDefaultPlayer on a store without players: one write puts
+    // "Player 1", ID 100 and four zero counts into slot 1, over any counts a
+    // freed slot left there. CurPlayerInx stays unwritten: its default is 1.
     void defaultPlayer_data()
     {
         QTest::addColumn<bool>("staleCounts");

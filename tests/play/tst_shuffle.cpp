@@ -57,7 +57,7 @@ class TestShuffle : public QObject {
 private slots:
     void deckValues()
     {
-        // Num = v mod 13, Suitpile = v \ 13, and the suit by the suit set.
+        // Num = v % 13, Suitpile = v / 13 (integer division), Suit from the suit set.
         QCOMPARE(mCards::DeckNum(0), int16_t(0));
         QCOMPARE(mCards::DeckNum(103), int16_t(12));
         QCOMPARE(mCards::DeckNum(53), int16_t(1));

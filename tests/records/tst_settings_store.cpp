@@ -436,7 +436,7 @@ private slots:
     }
 
     // A write merges what another writer changed since this one last read the
-    // file: only the keys let are replaced.
+    // file: only the keys written are replaced.
     void aLetKeepsWhatOthersWrote()
     {
         Registry.SetColorIndex(5);
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(QDir().mkpath(cRegistry::StorePath()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings: cannot write Data/ColorIndex")));
         Registry.SetColorIndex(5);
-        // Kept in memory for the run: the program goes on with what was let.
+        // Kept in memory for the run: the program goes on with what it wrote.
         QCOMPARE(Registry.ColorIndex(), 5);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings: cannot write Players/PlayerScore2")));
         Registry.SetPlayerScore(2, 9);
@@ -468,7 +468,7 @@ private slots:
     }
 
     // A program killed while it took a lock of the store leaves an empty lock
-    // file; the next let must not wait for it to grow old, nor give up.
+    // file; the next write must not wait for it to grow old, nor give up.
     void emptyLockFileLeftByAKill_data()
     {
         QTest::addColumn<QString>("suffix");
@@ -486,7 +486,7 @@ private slots:
         QElapsedTimer took;
         took.start();
         Registry.SetColorIndex(5);
-        // Not a speed goal: without the fix the let hangs for QLockFile's 30 s.
+        // Not a speed goal: without the fix the write hangs for QLockFile's 30 s.
         QVERIFY2(took.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
         QCOMPARE(Registry.ColorIndex(), 5);
         QVERIFY(!QFileInfo::exists(lock.fileName()));
@@ -494,8 +494,8 @@ private slots:
         QCOMPARE(onDisk("Data/ColorIndex"), QStringLiteral("5"));
     }
 
-    // A folder where a lock file goes can never be taken as a lock. The let
-    // gives up within seconds, the program goes on with what is let, the
+    // A folder where a lock file goes can never be taken as a lock. The write
+    // gives up within seconds, the program goes on with what it wrote, the
     // player is told once, and the file stays as it was.
     void lockThatCannotBeTaken_data()
     {
@@ -530,7 +530,7 @@ private slots:
             QCOMPARE(told, QStringList{file});
         }
 
-        // Later lets and a transaction stay in memory, without another notice.
+        // Later writes and a transaction stay in memory, without another notice.
         QTest::ignoreMessage(QtWarningMsg, unsaved);
         Registry.SetPlayerName(1, QStringLiteral("Bo"));
         QTest::ignoreMessage(QtWarningMsg, unsaved);
@@ -661,7 +661,7 @@ private slots:
         QCOMPARE(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Mirowen.sre"});
     }
 
-    // Another process (a later run) reads what this one let.
+    // Another process (a later run) reads what this one wrote.
     void laterRunReadsTheStore()
     {
         Registry.SetSoundUndo(0);
@@ -676,7 +676,7 @@ private slots:
         QCOMPARE(child.readAllStandardOutput(), QByteArray("0 -250 Kim, Lee -3\n"));
     }
 
-    // A program killed right after a let loses nothing.
+    // A program killed right after a write loses nothing.
     void killedRightAfterALet()
     {
         QProcess child;
@@ -690,7 +690,7 @@ private slots:
         QCOMPARE(Registry.GetPlayerScore(10), -250);
     }
 
-    // Killed at any moment during a stream of lets: the file stays whole, it
+    // Killed at any moment during a stream of writes: the file stays whole, it
     // holds at least the last value reported written, and it can be written
     // again at once.
     void killedDuringLets()

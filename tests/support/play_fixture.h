@@ -1,6 +1,8 @@
 #pragma once
 // A clean play state on a headless table: installs a fresh surface and resets
-// every module-level state of the play logic. Tests keep one per case.
+// the play logic's globals (definition, piles, foundation base, log, sound
+// handler, game state, drag state, clock, window hooks, table controls).
+// Tests keep one per case.
 
 #include "play/headless_surface.h"
 

@@ -16,7 +16,7 @@ std::vector<QString>& activePaths()
     return paths;
 }
 
-// The store keeps its file open for the run: it opens the new one at its next get.
+// The store keeps its file open for the run: it opens the new one when next used.
 void pointSettingsAt(const QString& dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);

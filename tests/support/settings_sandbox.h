@@ -3,7 +3,7 @@
 // temporary folder for the lifetime of the object, so that a test never reads
 // or writes the user's own settings. Sandboxes may nest; the destructor puts
 // back the folder that was in force before. Both make the store open the file
-// of the folder in force at its next get.
+// of the folder in force when it is next used.
 //
 //     SettingsSandbox sandbox;
 //     QVERIFY(sandbox.isValid());

@@ -1,5 +1,5 @@
 #pragma once
-// One test executable per subsystem: each test file registers its Qt Test
+// One test executable per source layer: each test file registers its Qt Test
 // class here, and test_main.cpp runs them all (or the one named first on the
 // command line, e.g. `tst_play TestPileStore -v2`).
 

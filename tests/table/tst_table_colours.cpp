@@ -37,7 +37,8 @@ const QStringList AllNames{
     "Sienna", "Silver", "Skyblue", "Slateblue", "Slategray", "Springgreen", "Steelblue", "Tan", "Teal", "Thistle",
     "Tomato", "Turquoise", "Violet", "Wheat", "Yellow", "Yellowgreen"};
 
-// The worked example: band and its colour, from RGB(0, 100, 0) to black.
+// Sample bands of the Darkgreen gradient, RGB(0, 100, 0) at band 0 fading to
+// black at 255: band number and its colour.
 const std::vector<std::pair<int, int32_t>> DarkgreenBands{
     {0, RGBValue(0, 100, 0)},  {1, RGBValue(0, 100, 0)},  {2, RGBValue(0, 99, 0)},  {50, RGBValue(0, 80, 0)},
     {127, RGBValue(0, 50, 0)}, {128, RGBValue(0, 50, 0)}, {192, RGBValue(0, 25, 0)}, {253, RGBValue(0, 1, 0)},

@@ -2,14 +2,14 @@
 // the same settings file. It points the user settings at the folder given
 // first, then:
 //
-//   kill                lets three values, prints "written", SIGKILL
-//   loop                lets PlayerMoves1 to 1, 2, 3 ..., printing "written N" after each
+//   kill                writes three values, prints "written", SIGKILL
+//   loop                writes PlayerMoves1 as 1, 2, 3 ..., printing "written N" after each
 //   print               prints SoundUndo, PlayerScore10, PlayerName4, ReplaySpeed
 //   record N            records N won games for the current player, each of
 //                       them 3 moves and a score of -2, printing "recorded K"
 //                       after each; N 0 records until it is killed
 //   cannot-save         with a notice that prints "told FILE": ensures the
-//                       default player, lets SoundUndo 0 and ColorIndex 5,
+//                       default player, writes SoundUndo 0 and ColorIndex 5,
 //                       records one game, prints what it then reads
 //   hold-lock FILE      takes FILE as a lock file, prints "locked", SIGKILL
 //   players S:NAME:ID   for each argument, in turn, one change of a player

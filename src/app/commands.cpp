@@ -1,4 +1,6 @@
-// The command dispatcher and the enabling of the main window's commands.
+// mView::RunCommand, which carries out a two-character command code, and the
+// refresh that enables, disables and checks the menu items and toolbar
+// buttons.
 
 #include "catalogue/catalogue.h"
 #include "catalogue/games.h"
@@ -36,10 +38,10 @@ void SetChecked(QAction* item, bool checked)
         item->setChecked(checked);
 }
 
-// Whether automatic play is switched off for the game type on the table or,
-// before the first deal, for the type a new game would deal, the type the
-// selection dialog opens on. The running game's definition is never loaded
-// for this: the type's own is read once and kept.
+// Whether the game type turns automatic play off: the type in CurGame or,
+// before the first deal, the stored LastGameID (what New Game would deal and
+// the selection dialog opens on). That one is read through
+// mGames::Definition, which leaves CurGame alone, and cached per id.
 bool AutoPlayDisabled()
 {
     if (!CurGame.Name().isEmpty())
@@ -61,8 +63,9 @@ void Enable(QTimer* timer)
         timer->start();
 }
 
-// Codes that start or end a game: never inside a deal being laid out, where
-// even drawing a new number would change that deal.
+// F1, F2, F4, F5 and F7: the File menu's commands that deal or end a game.
+// RunCommand ignores them while StartGame is still dealing: even drawing a
+// new number would change that deal.
 bool StartsOrEnds(const QString& code)
 {
     static const QStringList codes{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F4"),

@@ -84,8 +84,8 @@ std::optional<std::pair<size_t, size_t>> ItemSlot(QChar letter, int index)
     return std::pair{size_t(at - MenuLetters), size_t(index)};
 }
 
-// The status items' captions, and the widest value each is sized for at
-// the start.
+// The fixed text at the start of each status item, and the widest value
+// each is first sized for.
 const char* const StatusCaptions[3] = {"Score :", "Time :", "Moves :"};
 const char* const StatusWidest[3] = {"-32768", "99:59:59", "32767"};
 
@@ -118,7 +118,8 @@ StatusItem::StatusItem(QMenuBar* bar, const QString& caption, const QString& wid
 
 int StatusItem::widthFor(const QString& text) const
 {
-    // A caption and a number: no text to lay out, once a second, for that.
+    // Fixed text plus a number: computed from the widths measured once, with
+    // no text layout on every tick.
     if (text.startsWith(m_caption))
         return m_margin + m_captionWidth + int(text.size() - m_caption.size()) * m_valueCharWidth;
     return m_margin + fontMetrics().horizontalAdvance(text);
@@ -137,7 +138,7 @@ void StatusItem::Show(const QString& text)
 }
 
 // The item as it looks with no text: the bar's empty area, drawn as if the
-// whole bar lay behind the item; with the caption on it when `caption`.
+// whole bar lay behind the item; with the fixed text on it when `caption`.
 QPixmap StatusItem::background(bool caption) const
 {
     const qreal ratio = devicePixelRatioF();
@@ -289,7 +290,8 @@ frmMain::frmMain(QWidget* parent)
     OpenGameWonDialog = [this] { Dialogs::OpenFinishGame(this); };
     InstallWindowHooks(this);
 
-    // Restored, the window is centred at its design inner size.
+    // When not maximised the window is centred, with an inner area of
+    // 10095 x 6555 twips.
     const int menuHeight = menuBar()->sizeHint().height();
     const QSize inner(TwipsToPixels(RestoredInnerWidth), TwipsToPixels(RestoredInnerHeight));
     resize(inner.width(), inner.height() + menuHeight);

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: menus with the status display, the toolbar, the card table
-// inside its frame, and the four timers. It forwards the card mouse events to
-// the play logic and shows what the logic decides.
+// frmMain: the menu bar (score, time and moves at its right end), the
+// toolbar, the card table in its sunken frame, and the four timers. Card mouse
+// events go straight on to mMouse; the play logic calls back through
+// WindowHooks.
 //
 // Layout: the window's inner area is the central widget. The toolbar and
 // PicMain are children of it, placed by mView::ArrangeTable; PicBack, the
@@ -42,7 +43,8 @@ public:
     // Shows "caption" + a number, or the empty text.
     void Show(const QString& text);
     QString text() const { return m_text; }
-    // What the item shows is never read as markup.
+    // Not called: kept for the tests. The item paints its text itself and
+    // never reads it as markup.
     static constexpr Qt::TextFormat textFormat() { return Qt::PlainText; }
 
 protected:
@@ -73,15 +75,18 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The load sequence: sounds, the single objects, the default player, then
-    // the selection dialog, modeless and owned by this window.
+    // Start-up work, in order: the sounds and the Qt sound output, fresh
+    // CurDeal, CurGame and TransLog, the cannot-save notice, the default
+    // player, then the selection dialog, modeless and owned by this window.
     void Load();
-    // Builds the window, loads it and shows it maximised (the splash's hand-over).
+    // Builds the window, runs Load() and shows it maximised. The splash calls
+    // it on its 26th tick.
     static frmMain* ShowMain();
     // The window built by ShowMain or the last one constructed, or null.
     static frmMain* Instance();
 
-    // Controls, in creation order.
+    // The timers, the table and the toolbar; Client, the central widget,
+    // holds PicMain and Toolbar1.
     QTimer* tmrMain = nullptr;
     QTimer* tmrForward = nullptr;
     QTimer* tmrBackward = nullptr;
@@ -95,6 +100,7 @@ public:
     // Menu items by command code ("F1", "G4", ...); separators have none.
     QAction* MenuItem(const QString& code) const;
     QAction* MenuItem(const char* code) const;
+    // Not called: kept for the tests. A menu by its letter (F, G, R, T, H).
     QMenu* Menu(QChar letter) const;
     // Toolbar button by index 1 to 16 (separators included), or null.
     QAction* ToolbarButton(int index) const;
@@ -118,11 +124,14 @@ public:
     void tmrForward_Timer();
     void tmrBackward_Timer();
 
-    // Where PicBack lies inside PicMain, in twips, as last arranged.
+    // Not called: kept for the tests. Where PicBack lies inside PicMain, in
+    // twips, as last arranged.
     double PicBackLeft() const { return m_picBackLeft; }
     double PicBackTop() const { return m_picBackTop; }
-    // The window's inner size in twips (the central widget).
+    // Not called: kept for symmetry with InnerHeightTwips (ArrangeTable takes
+    // the width from PicMain). The central widget's width in twips.
     double InnerWidthTwips() const;
+    // The central widget's height in twips.
     double InnerHeightTwips() const;
     // Whether the window counts as minimised (tests can force it).
     bool IsMinimised() const;
@@ -165,8 +174,9 @@ private:
 };
 
 namespace mView {
-// Lays out PicMain and PicBack for the window's size and the toolbar option,
-// and repaints the background.
+// Fits PicMain to the window below the toolbar strip (none when ShowToolbar
+// is 0), repaints the gradient in the table colour and centres PicBack in
+// PicMain. While minimised only PicBack is placed.
 void ArrangeTable();
 // PicBack's left edge in PicMain for PicMain's inner width, in twips.
 double PicBackLeft(double PicMainInnerWidthTwips);

@@ -20,6 +20,8 @@ public:
     // showMain builds and shows the main window; it runs on the 26th tick.
     explicit frmSplash(std::function<void()> showMain, QWidget* parent = nullptr);
 
+    // Not called: kept for the tests, which read the tick count, the timer
+    // and the label through these.
     int16_t TickCount() const { return m_TickCount; }
     QTimer* Timer1() const { return m_Timer1; }
     QLabel* lblVersion() const { return m_lblVersion; }

@@ -1,5 +1,6 @@
-// The ticks of the main window's four timers: command states, the status
-// display in the menu bar, and the replay.
+// What frmMain's timers do on each tick: tmrMain refreshes the command
+// states, tmrTime updates score, time and moves in the menu bar, and
+// tmrForward and tmrBackward step a replay.
 
 #include "play/game_flow.h"
 #include "play/move_log.h"

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace mGames {
-// Fills CurGame with the definition of game type GameID. An id outside 1 to 35
-// is not refused: only the reset steps run and every other field stays.
+// Loads game type GameID into CurGame. An id outside FirstGameID..LastGameID
+// is accepted too: then only the resets at the top of LoadGame run (no
+// reserve, no tag, GoalBaseNum 0) and the rest of CurGame keeps its values.
 void LoadGame(int16_t GameID);
 // The definition of game type GameID as LoadGame would leave it after a load
 // from a fresh definition, for listing and showing game types. CurGame and

@@ -24,7 +24,8 @@ constexpr int32_t UpDownRegardlessOfSuit = 12;
 // The game's MultiOrder when runs keep to the tableau's own Order.
 constexpr int32_t MultiOrderOfTableau = 0;
 
-// How the piles of a kind are laid out and their cards spread (PileOrder).
+// Values of a pile kind's PileOrder: how cGames::GetCord places its piles and
+// spreads their cards.
 namespace PileLayout {
 constexpr int32_t LayoutColumns = 0;
 constexpr int32_t LayoutGroupedColumns = 1;
@@ -63,7 +64,7 @@ constexpr int32_t StockFaceUp = 2;
 constexpr int32_t StockSelective = 3;
 }
 
-// What a press on a stock card does (the game's StockMove).
+// The game's StockMove: the effect of clicking the stock.
 namespace StockAction {
 constexpr int32_t StockTurnToWaste = 0;
 constexpr int32_t StockDealRow = 1;

@@ -1,7 +1,7 @@
 #pragma once
-// The ids of the 35 game types, 1 to 35 in the order of the set-ups. An id
-// is also the stored last game type, the help topic of its rules and the
-// index of its preview picture.
+// Game type ids 1..35, numbered as the SetUps table in catalogue.cpp lists
+// them. The same number is what the settings keep as LastGameID, the rules
+// page the help opens for that game, and the number of its preview picture.
 
 #include <cstdint>
 

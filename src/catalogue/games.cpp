@@ -31,7 +31,7 @@ void cGames::Stock(int16_t Piles, int32_t StockType, int32_t StockMove, int16_t 
     r.PosWidth = PosWidth;
     m_StockType = StockType;
     m_StockMove = StockMove;
-    // A game has no waste until Waste is called after Stock.
+    // Clears the waste; a set-up that has one calls Waste after Stock.
     Waste(0, 0, 0, 0, 0, 30);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The definition of one game type: its pile kinds, their layout and building
-// orders, and the game-wide codes for the deal, the stock and the suits.
+// cGames: one game type as the catalogue sets it up. A PileDef per pile kind
+// (count, cards, building order, place and spread) plus the codes that hold for
+// the whole game: how the tableau is dealt, how the stock behaves, which suits.
 
 #include "catalogue/definition_codes.h"
 
@@ -9,7 +10,7 @@
 #include <cstdint>
 #include <utility>
 
-// Pile kinds: the value of every Cell parameter and the index of a pile record.
+// Pile kinds. Every Cell argument takes one of these; it also indexes m_PileDefs.
 namespace CellKind {
 constexpr int16_t Home = 0;  // tableau
 constexpr int16_t Stock = 1;
@@ -46,10 +47,11 @@ struct SlotPoint {
 
 class cGames {
 public:
-    // Slot positions on the table, in twips (slot_geometry.cpp). GetCordXY
-    // gives both at once, for the price of one.
+    // Not called: kept for the game definition's interface (tests read them).
+    // The program takes both coordinates from one GetCordXY call.
     int16_t GetCordX(int16_t Cell, int16_t Pile, int16_t Pos) const;
     int16_t GetCordY(int16_t Cell, int16_t Pile, int16_t Pos) const;
+    // Top-left corner of a slot on the table, in twips (slot_geometry.cpp).
     SlotPoint GetCordXY(int16_t Cell, int16_t Pile, int16_t Pos) const;
 
     // Set-up operations, called by the catalogue.
@@ -71,16 +73,21 @@ public:
               int16_t Redeals = 0, int32_t GameTime = 0, int32_t DiffLevel = 0, int32_t SkillLevel = 0,
               int16_t WinPerc = 0);
 
-    // Getters. Cell must lie in 0 to 5; any other value throws std::out_of_range.
+    // Getters. Piles, Order, Cards and AK throw std::out_of_range for a Cell
+    // outside 0..5.
     int16_t Piles(int16_t Cell) const;
     int32_t Order(int16_t Cell, int16_t Pile = 0) const;
     int32_t MultiOrder() const;
     int16_t Cards(int16_t Cell) const;
     int16_t AK(int16_t Cell) const;
     int32_t GoalType() const { return m_GoalType; }
+
+    // Not called: kept for the game definition's record. Every set-up passes
+    // AnyEmptyMove and MultiMoveOn; nothing ever sets Compare, so it stays false.
     int32_t EmptyMove() const { return m_EmptyMove; }
     bool MultiMove() const { return m_MultiMove != 0; }
     bool Compare() const { return m_Compare != 0; }
+
     int32_t StockType() const { return m_StockType; }
     int32_t StockMove() const { return m_StockMove; }
     QString Tag() const { return m_Tag; }
@@ -93,14 +100,18 @@ public:
     QString Name() const { return m_Name; }
     int16_t BaseX() const { return m_BaseX; }
     int16_t BaseY() const { return m_BaseY; }
+
+    // Not called: kept for the game definition's record. Base stores them and
+    // every set-up leaves them at their defaults of 0.
     int16_t Redeals() const { return m_Redeals; }
     int32_t GameTime() const { return m_GameTime; }
     int32_t DiffLevel() const { return m_DiffLevel; }
     int32_t SkillLevel() const { return m_SkillLevel; }
     int16_t WinPerc() const { return m_WinPerc; }
+
     bool DisAutoPlay() const { return m_DisAutoPlay != 0; }
     int16_t EmptyCardNum() const { return m_EmptyCardNum; }
-    void SetEmptyCardNum(int16_t vNewValue) { m_EmptyCardNum = vNewValue; }
+    void SetEmptyCardNum(int16_t value) { m_EmptyCardNum = value; }
     int16_t CardsOpen() const { return m_CardsOpen; }
 
     // The whole record of a pile kind, as stored (for checks and tests).

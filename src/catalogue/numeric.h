@@ -2,9 +2,9 @@
 // Whole-number conventions of the program.
 //
 // Every conversion from floating point to a 16- or 32-bit integer rounds to
-// the nearest value with halves to even, and a result outside the width is an
-// overflow. Such an overflow can only come from a programming error (the
-// values of the catalogue and of the play logic always fit), so it throws
+// the nearest value with halves to even; a value that then does not fit the
+// target type counts as overflow. That can only come from a programming error
+// (the values of the catalogue and of the play logic always fit), so it throws
 // num::OverflowError, which nothing catches: the program stops there instead
 // of going on with a wrong value. Where outside data (the settings store, a
 // very long game) can leave a range, callers use the saturating forms instead.

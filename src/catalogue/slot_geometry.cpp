@@ -75,9 +75,9 @@ inline std::pair<int16_t, int16_t> cGames::GetCord(int16_t Cell, int16_t Pile, i
 SlotPoint cGames::GetCordXY(int16_t Cell, int16_t Pile, int16_t Pos) const
 {
     const auto [X, Y] = GetCord(Cell, Pile, Pos);
-    // Centre a layout BaseX twips wide on the table: d / 2 + 1790 + X is a
-    // whole number, or a whole number and a half when d is odd, rounded half
-    // to even.
+    // Centres the layout (BaseX twips across) horizontally: the result is
+    // d / 2 + 1790 + X, which ends in a half when d is odd; that half goes to
+    // the even neighbour.
     const int16_t d = sub(11900, m_BaseX);
     const int32_t twice = d + 2 * (1790 + int32_t(X));
     const int32_t whole = twice >> 1;  // rounded down

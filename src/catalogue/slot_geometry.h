@@ -1,8 +1,8 @@
 #pragma once
-// What the slot geometry asks of the deal on the table: the tableau layouts
-// space a pile's face-down cards closer, so cGames::GetCord needs the number
-// of face-down cards in a tableau pile. The pile store installs its count
-// (cArray::ClosedCards); without one every pile counts none.
+// The one thing the slot geometry needs from the pile store. Tableau layouts
+// put a pile's face-down cards closer together, so cGames::GetCord asks how
+// many a tableau pile holds. The pile store installs cArray::ClosedCards;
+// until it does, every pile reports 0.
 
 #include <cstdint>
 

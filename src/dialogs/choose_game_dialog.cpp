@@ -61,7 +61,7 @@ frmChooseGame::frmChooseGame(QWidget* owner) : QDialog(owner)
     setTabOrder(Text1, cmdCancel);
     setTabOrder(cmdCancel, cmdSelect);
 
-    // The load: a new number, selected so that typing replaces it.
+    // A fresh number, all selected, so that typing replaces it.
     Text1->setText(GameNumberValue(mFunc::NewGameNumber()).Text());
     Text1->selectAll();
     Text1->setFocus();

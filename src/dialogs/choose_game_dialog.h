@@ -1,7 +1,7 @@
 #pragma once
-// The game number dialog: deals a chosen game number of the last game type
-// played. It opens preset with a new random number, selected so that typing
-// replaces it.
+// frmChooseGame ("Select a Number"): the player types a game number and the
+// last game type played is dealt with it. The box starts out holding a fresh
+// random number, all selected, so that typing overwrites it.
 
 #include <QDialog>
 #include <QString>
@@ -22,14 +22,15 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdSelect = nullptr;
 
-    // Starts the last type with the text as typed, or reports a refusal.
+    // The Select button: deals LastGameID with the text as typed, or shows
+    // RefusalText and resets the box to "0".
     void cmdSelect_Click();
     void cmdCancel_Click();
 
-    // A plain decimal number, blanks around it allowed, with an optional
-    // sign and at most one decimal point, whose value lies strictly between
-    // 0 and 999,999,999,999,999. No exponent, hexadecimal, separators, "nan"
-    // or "inf", and the same on every machine and locale.
+    // Accepts digits with an optional sign and at most one decimal point,
+    // blanks or tabs around them allowed, when the value is above 0 and below
+    // 10^15 - 1. Exponents, hexadecimal, separators, "nan" and "inf" are
+    // refused, whatever the locale.
     static bool IsAcceptedNumber(const QString& text);
 
     static constexpr const char* RefusalText = "Please Enter a valid number between 0 and 999,999,999,999,999";

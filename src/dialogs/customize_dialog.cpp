@@ -36,8 +36,8 @@ constexpr SoundSwitch SoundSwitches[] = {
     {"Game Won", &cRegistry::SoundWin, &cRegistry::SetSoundWin},
 };
 
-// A slider shows 50 less the speed: its right end is speed 0. A stored speed
-// outside 0 to 50 shows at the nearer end.
+// Sliders run the other way round: position = 50 - speed, so the right end
+// is speed 0. A stored speed beyond 0..50 is shown clamped to the nearer end.
 constexpr int MaxSpeed = MaxAnimationSpeed;
 int SliderValueOf(int16_t speed) { return std::clamp(MaxSpeed - int(speed), 0, MaxSpeed); }
 int16_t SpeedOf(const QSlider* slider) { return int16_t(MaxSpeed - slider->value()); }
@@ -75,7 +75,7 @@ frmCustomize::frmCustomize(QWidget* owner) : QDialog(owner)
         auto* slider = new QSlider(Qt::Horizontal, frame);
         slider->setRange(0, MaxSpeed);
         slider->setPageStep(5);
-        // As tall as the style needs, centred below the frame's caption.
+        // As tall as the style needs, centred below the group box's title.
         const QRect at = PxRect(240, 360, 1455, 135);
         const QRect inside = frame->contentsRect();
         const int height = slider->sizeHint().height();
@@ -169,16 +169,16 @@ void frmCustomize::showEvent(QShowEvent* event)
     placeTabControls();
 }
 
-// The places of the controls on the tabs are given relative to the tab
-// control; its pages start below the tab row, known once it is shown.
+// The twip positions of the widgets on the tabs are relative to the whole
+// QTabWidget; its pages begin below the tab row, known only once it is shown.
 void frmCustomize::placeTabControls()
 {
     if (m_placed)
         return;
     m_placed = true;
     const QPoint page = DialogLayout::TabPageOffset(SSTab1);
-    // The list 225 twips wider than designed and the preview 120 twips to the
-    // right, so that the longest name fits beside the scroll bar.
+    // The list 225 twips wider than the original layout and the preview 120
+    // twips further right, so that the longest name fits beside the scroll bar.
     ListView1->setGeometry(PxRect(240, 480, 2520, 3735).translated(-page));
     Picture1->setGeometry(PxRect(2880, 1080, 2895, 2415).translated(-page));
     lvSound->setGeometry(PxRect(240, 540, 2415, 3615).translated(-page));

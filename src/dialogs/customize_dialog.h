@@ -1,8 +1,8 @@
 #pragma once
-// The customize dialog "Customize": the table colour among the 129 named
-// colours with a gradient preview, four animation speeds and seven sound
-// switches. It reads the settings each time it opens; OK stores all twelve
-// and repaints the table, Cancel stores nothing.
+// frmCustomize ("Customize"): pick the table colour from the 129 names and
+// see its gradient, adjust four animation speeds and turn seven sounds on or
+// off. The values are read from the store whenever it opens; OK writes
+// all twelve and repaints the table, Cancel writes nothing.
 
 #include <QDialog>
 
@@ -21,7 +21,8 @@ class frmCustomize : public QDialog {
 public:
     explicit frmCustomize(QWidget* owner = nullptr);
 
-    // The colour number the preview shows, the one OK stores.
+    // Not called: kept for the tests. The colour number the preview shows,
+    // the one OK stores.
     int16_t ShownColorIndex() const { return m_shownColor; }
 
     QPushButton* cmdOK = nullptr;

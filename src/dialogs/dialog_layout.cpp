@@ -48,7 +48,7 @@ void CentreOnScreen(QWidget* dialog, QWidget* owner)
 
 QPoint TabPageOffset(const QTabWidget* tabs)
 {
-    // A tab control holds its pages in a stacked widget of its own.
+    // A QTabWidget holds its pages in a QStackedWidget of its own.
     return tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)->geometry().topLeft();
 }
 

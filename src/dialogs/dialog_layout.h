@@ -1,5 +1,5 @@
 #pragma once
-// The dialogs are laid out in twips, as their designs give them: 15 twips a
+// The dialogs place their widgets from coordinates in twips: 15 twips make a
 // pixel, rounded half to even.
 
 #include <QRect>
@@ -15,15 +15,15 @@ class QWidget;
 namespace DialogLayout {
 int Px(int twips);
 QRect PxRect(int left, int top, int width, int height);
-// A fixed-size dialog with a close button and no minimise or maximise
-// button: its caption, the program's icon, its inner size in twips, and, when
-// given, the font size its twip layout is made for, whatever the desktop's.
+// Makes a dialog of fixed size whose title bar offers only a close button,
+// with its window title, program icon, inner size in twips and, if given, the
+// point size its twip coordinates assume, whatever the desktop's font.
 void SetUpFixedDialog(QDialog* dialog, const QString& caption, int widthTwips, int heightTwips,
                       std::optional<qreal> pointSize = std::nullopt);
 // Centres a dialog on its owner's screen (the primary screen without one).
 void CentreOnScreen(QWidget* dialog, QWidget* owner);
-// Where the pages of a tab control start inside it, below its tab row; right
-// only once the control has been shown.
+// Where the pages of a QTabWidget start inside it, below its tab row; only
+// right once the widget has been shown.
 QPoint TabPageOffset(const QTabWidget* tabs);
 // Narrows `column` of a list with column headers, as placed, so that all its
 // columns fit beside a vertical scroll bar: a list that fills up scrolls

@@ -1,10 +1,10 @@
 #pragma once
-// The game-won dialog "Congrats". The win check opens it from inside the move
-// that completed the game. Loading it does everything but the buttons: it
-// lists the result, asks for the "Win" sound, fills the sorted tree with the
-// type just won selected, and ends the game as won (recorded for the current
-// player, the table cleared). OK starts the selected type with a new number;
-// Cancel, Esc and the close button leave the empty table.
+// frmFinishGame ("Congrats"), opened by CheckWin while the winning move is
+// still on the stack. The constructor does all the work except the buttons:
+// it lists number, time, player, score and moves, requests the "Win" sound,
+// fills the game list with the won type selected, and calls EndGame(1), which
+// records the win and clears the table. OK deals the selected type with a new
+// random number; Cancel, Esc or closing leave the table empty.
 
 #include <QDialog>
 

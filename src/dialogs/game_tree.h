@@ -1,7 +1,6 @@
 #pragma once
-// The tree of the 35 game types that the selection and game-won dialogs show:
-// one root node per type, sorted by name ignoring case (a blank before any
-// letter), each carrying its GameID.
+// The list of game types in frmSelect and frmFinishGame: 35 top-level nodes
+// in mGames::SortedGameIDs order, each holding its GameID.
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
-// The players dialog "Players": the list of players with New, Edit and
-// Delete. Every change goes to the settings store at once and the list is
-// filled again; there is no undo. A change acts on a slot only while the
-// file still holds there the player that the list showed.
+// frmPlayers ("Players"): a list of the players with New, Edit and Delete.
+// Each button writes its change straight to cRegistry and refills the list;
+// nothing can be taken back. A change is applied only if the player the row
+// showed is still in that slot of the file.
 
 #include "records/settings_store.h"
 
@@ -16,9 +16,9 @@ class QPushButton;
 class QTreeWidget;
 
 namespace mPlayers {
-// The draw behind a new player ID: re-seed from the clock, then one draw in
-// [0, 1). Tests put a sequence of their own in its place (an empty function
-// restores the random source).
+// Where DrawPlayerID gets its number in [0, 1): by default the shared
+// generator, re-seeded from the clock first. Tests install a sequence of
+// their own; an empty function goes back to the default.
 using IdDraw = std::function<double()>;
 void SetIdDraw(IdDraw draw);
 // A player ID from 1 to 10000 that no slot holds, free slots included.
@@ -30,12 +30,14 @@ class frmPlayers : public QDialog {
 public:
     explicit frmPlayers(QWidget* owner = nullptr);
 
-    // One row per used slot in slot order, the current player's selected.
+    // Refills the list: a row for each slot that holds a player, lowest slot
+    // first, with the current player's row selected.
     void FillPlayerList();
-    // Stores a new player in `slot` with a fresh ID and zeroed numbers.
+    // Writes a player named `name` into `slot`: a new ID from DrawPlayerID
+    // and all counts 0.
     void CreatePlayer(PlayerSlot slot, const QString& name);
-    // The slot of the selected row, 0 when none is selected, and the player ID
-    // the row showed.
+    // The selected row's slot (0 with no selection) and the player ID that
+    // row was filled with.
     PlayerSlot SelectedSlot() const;
     int16_t SelectedUid() const;
 
@@ -57,7 +59,7 @@ private:
     // Another instance changed the row's slot: the list is filled again and the player told.
     void listChanged();
     void fitColumns();
-    // A name typed into an input box titled "Tavrenne"; empty when cancelled.
+    // A name typed into a QInputDialog titled "Tavrenne"; empty when cancelled.
     QString askName(const QString& prompt, const QString& preset);
     void notice(const QString& text);
 };

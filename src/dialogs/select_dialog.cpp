@@ -33,7 +33,7 @@ using DialogLayout::PxRect;
 
 namespace {
 
-// Positions and sizes are designed in twips.
+// Positions and sizes below are in twips.
 
 QPointer<frmSelect> g_open;
 
@@ -161,7 +161,7 @@ void PreviewPicture::paintEvent(QPaintEvent*)
 frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmSelect"));
-    // The designed size of the dialog's texts.
+    // The point size that the twip layout assumes.
     DialogLayout::SetUpFixedDialog(this, QStringLiteral("Select a Game"), 8205, 5670, 8.25);
 
     TreeView1 = new QTreeWidget(this);
@@ -218,7 +218,7 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
     const int pictureWidth = SmallPictures::Pixmap(SmallPictures::Id::Arrow, 1).width();
     for (size_t i = 0; i < lines.size(); ++i) {
         // Each line is centred on its arrow and starts past the arrow's
-        // picture where that is wider than the designed gap.
+        // picture where the picture is wider than the gap the layout leaves.
         const QRect arrow = Image1[i]->geometry();
         const int left = std::max(Px(480), arrow.left() + pictureWidth + 4);
         QLabel* caption = lines[i].first;
@@ -243,7 +243,7 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
     cmdPlay->setGeometry(PxRect(6960, 5160, 975, 375));
     cmdPlay->setDefault(true);
 
-    // The load, in its order.
+    // Fill the dialog, in this order.
     GameTree::Fill(TreeView1, SmallPictures::Icon(SmallPictures::Id::Document));
     widenForNames();
     const int16_t last = GameTree::LastPlayedGameID();
@@ -302,7 +302,8 @@ void frmSelect::widenForNames()
 
 void frmSelect::placeValue(QLabel* caption, QLabel* value, int designLeft)
 {
-    // The designed place, or past the caption where the font is wider.
+    // At designLeft, or further right where a wider font makes `caption`
+    // reach past it.
     const int left = std::max(Px(designLeft), caption->geometry().right() + 1 + caption->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     value->setGeometry(left, caption->y(), Picture1->width() - left - Px(120), caption->height());
 }

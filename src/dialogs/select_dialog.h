@@ -1,11 +1,11 @@
 #pragma once
-// The game selection dialog: the sorted tree of the 35 game types, the shown
-// type's preview, name, deck and orders, the player box, Rules, Cancel and
-// Play. It exists once (Dialogs::OpenSelectModeless / OpenSelectModal).
+// frmSelect: the sorted list of game types, a panel with the highlighted
+// type's preview, name, deck and building orders, the player box, and Rules,
+// Cancel and Play. At most one exists (Dialogs::OpenSelectModeless and
+// OpenSelectModal).
 //
-// Browsing reads each type's definition on its own (mGames::Definition): the
-// definition of a game in progress is never touched until Play starts the
-// next game.
+// Browsing fetches each type with mGames::Definition, so CurGame, and with it
+// a game in progress, stays as it is until Play starts a new game.
 
 #include "catalogue/games.h"
 
@@ -30,9 +30,10 @@ public:
     explicit PreviewPicture(QWidget* parent);
     // Shows the preview of GameID; one without a picture shows the panel.
     void Show(int16_t GameID);
-    // The GameID shown, 0 for none.
+    // Not called: kept for the tests. The GameID shown, 0 for none.
     int16_t Shown() const { return m_shown; }
-    // The decoded picture (null when none is shown).
+    // Not called: kept for the tests. The decoded picture (null when none is
+    // shown).
     const QImage& Source() const { return m_source; }
 
 protected:
@@ -47,8 +48,8 @@ private:
 class frmSelect : public QDialog {
     Q_OBJECT
 public:
-    // The load: fills the tree, selects the last type played, fills the
-    // player box and shows the last type's information.
+    // Fills the tree, selects the last type played, fills the player box and
+    // shows that type in the panel.
     explicit frmSelect(QWidget* owner);
     ~frmSelect() override;
 
@@ -75,11 +76,11 @@ public:
     // Lists the used player slots and selects the current player (the first
     // listed one when the current slot is not listed).
     void FillPlayers();
-    // Preview, name, orders and deck of a game type.
+    // Puts a game type's preview, name, deck and building orders in the panel.
     void ShowGameInfo(int16_t GameID);
     void ShowGameInfo(int16_t GameID, const cGames& definition);
 
-    // The buttons.
+    // The handlers of the three buttons.
     void cmdPlay_Click();
     void cmdRules_Click();
     void cmdCancel_Click();

@@ -23,8 +23,8 @@ QLabel* frameLabel(QGroupBox* frame, const QString& text, int topTwips)
 {
     auto* label = new QLabel(text, frame);
     label->setTextFormat(Qt::PlainText);
-    // The frame's caption stands above its border here, not on it: the lines
-    // start below the caption, 16 pixels apart.
+    // The group box's title stands above its border here, not on it: the
+    // lines start below the title, 16 pixels apart.
     const QRect at = PxRect(240, topTwips - 240, 0, 0);
     const int top = frame->contentsRect().top() + 1 + at.top();
     label->setGeometry(at.left(), top, frame->width() - 2 * at.left(), label->sizeHint().height());
@@ -170,8 +170,8 @@ void frmStatistics::showEvent(QShowEvent* event)
     placeTabControls();
 }
 
-// The places of the controls on the tabs are given relative to the tab
-// control; its pages start below the tab row, known once it is shown.
+// The twip positions of the widgets on the tabs are relative to the whole
+// QTabWidget; its pages begin below the tab row, known only once it is shown.
 void frmStatistics::placeTabControls()
 {
     if (m_placed)

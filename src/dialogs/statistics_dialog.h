@@ -1,7 +1,8 @@
 #pragma once
-// The statistics dialog "Game Statistics": totals and averages over all
-// players, the game on the table, the current player, and one row per
-// player. It only reads, once, when it opens.
+// frmStatistics ("Game Statistics"): sums and averages across every player,
+// the running game's score and moves, the current player's games, and a row
+// for each player. It reads the store once, when it opens, and writes
+// nothing.
 
 #include <QDialog>
 #include <QString>
@@ -23,8 +24,8 @@ struct PlayerTotals {
     int64_t Moves = 0;
 
     static PlayerTotals OfUsedSlots();
-    // The largest whole number not greater than total / games, dividing by 1
-    // when no game was played.
+    // total / games rounded down (toward minus infinity); with no games the
+    // divisor is 1.
     static int64_t Average(int64_t total, int64_t games);
 };
 
@@ -35,7 +36,7 @@ public:
 
     // The seven summary lines and the five labels.
     void FillSummary();
-    // One row per used slot, in slot order.
+    // A row for each slot that holds a player, lowest slot first.
     void Create_PlayerLV();
 
     QTabWidget* SSTab1 = nullptr;

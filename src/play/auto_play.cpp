@@ -57,8 +57,8 @@ bool hasCompleteRun(int16_t p)
     return true;
 }
 
-// Moves the run on top of tableau pile p, Ace first, onto goal pile
-// (Suitpile of the Ace) mod 4. False when the game ended inside a move.
+// Moves pile p's complete run, top card (the Ace) first, to foundation
+// Suitpile % 4 of that Ace. Returns false if one of the moves ended the game.
 bool sendRunToGoal(int16_t p)
 {
     const int16_t g = num::Narrow16(mFunc::GetCardSuitpile(CurDeal.GetTopPicID(Home, p)) % 4);

@@ -1,7 +1,8 @@
 #pragma once
-// The building rules: which card may lie on which, which runs may be lifted,
-// and the display text of each building order. They read the cards' values
-// from the card controls only, so a face-down card is judged by its value.
+// Which card may be placed on which, which tableau runs can be picked up,
+// and the name of each building order. Everything here looks at the values
+// held by the card controls, never at the face shown: a face-down card counts
+// as the card it is.
 
 #include "catalogue/definition_codes.h"
 
@@ -37,15 +38,17 @@ constexpr OrderRule RuleOf(int32_t Order)
     }
 }
 
-// May card PlacedPicID lie directly on card BasePicID under Order?
+// True when PlacedPicID may go on BasePicID under building order Order;
+// AKFlag -1 lets King and Ace follow each other.
 bool CanBuild(int16_t BasePicID, int16_t PlacedPicID, int32_t Order, int16_t AKFlag);
 // The rank step (Direction -1 down, 1 up, 0 either) and the suit rule
 // (1 same suit, 2 colours differ, else none) together.
 bool FitsRankSuit(int16_t BasePicID, int16_t PlacedPicID, int32_t Direction, int32_t SuitRule, int16_t AKFlag);
 bool SameSuit(int16_t PicID1, int16_t PicID2);
 bool ColorsDiffer(int16_t PicID1, int16_t PicID2);
-// Do the Count cards above tableau card PicID each follow the card below
-// them under the game's arranging order? Count 0 or less is true.
+// True when each of the Count cards above tableau card PicID builds on the
+// one beneath it by MultiOrder, wrapping as the tableau's AK says. A Count of
+// 0 or less is always true.
 bool IsMovableRun(int16_t PicID, int16_t Count);
 // The display text of a building order; empty for a code without one.
 QString OrderName(int16_t Order);

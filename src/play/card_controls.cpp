@@ -11,7 +11,7 @@
 namespace {
 constinit CardTurnedFn g_cardTurned = nullptr;
 
-// A property that equals its default is not stored, as the host does.
+// A value equal to its default is removed from the bag rather than stored.
 void writeProperty(PropertyBag& bag, const QString& key, const QVariant& value, const QVariant& defaultValue)
 {
     if (value == defaultValue)
@@ -134,7 +134,7 @@ void sgPic::WriteProperties(PropertyBag& bag) const
     writeProperty(bag, QStringLiteral("Mode"), m_Mode, MarkerMode::MarkerBlank);
 }
 
-// --- control arrays -------------------------------------------------------
+// --- numbered groups (ControlArrayOf) ---------------------------------------
 
 template <typename Control>
 ControlArrayOf<Control>::ControlArrayOf(ControlArray kind, PropertyBag design)

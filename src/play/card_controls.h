@@ -1,6 +1,7 @@
 #pragma once
-// The card control sgCard and the marker control sgPic, the control arrays of
-// the table, and the card reads by PicID.
+// sgCard (one card) and sgPic (the marker of an empty pile), the numbered
+// groups that hold them (ControlArrayOf, TableControls), and the mFunc reads
+// of a card by PicID.
 
 #include "play/table_surface.h"
 
@@ -32,8 +33,9 @@ constexpr int32_t MarkerRefill = 16;
 constexpr int32_t MarkerStop = 17;
 }
 
-// The saved state that a control's host stores with the design and hands back
-// when it creates the control.
+// Named starting values of a control ("DeckIndex" for a card, "Mode" for a
+// marker). ControlArrayOf reads one per group when the group is built; the
+// program writes them in code and never stores them anywhere.
 using PropertyBag = QVariantMap;
 
 class sgCard {
@@ -43,17 +45,23 @@ public:
 
     ControlId Id() const { return {ControlArray::Cards, m_index}; }
 
+    // Not called: kept for the control's interface. Nothing selects a card,
+    // so a face is never drawn inverted. SetSelected takes any non-zero value
+    // as true (-1) and redraws only on a change.
     int16_t Selected() const { return m_Selected; }
-    void SetSelected(int16_t NewValue);  // any non-zero value is true (-1); redraws only when it changes
+    void SetSelected(int16_t NewValue);
     int32_t FaceMode() const { return m_FaceMode; }
     void SetFaceMode(int32_t NewValue)   // redraws only when the value changes
     {
         if (NewValue != m_FaceMode)
             changeFaceMode(NewValue);
     }
+    // Not called: kept for the control's interface (tests read it).
     int16_t DeckIndex() const { return m_DeckIndex; }
-    void SetDeckIndex(int16_t NewValue); // always redraws
-    QString Deckname(int16_t id) const;  // no texts are embedded: always empty
+    void SetDeckIndex(int16_t NewValue); // the card back, bitmap 100 + value; always redraws
+    // Not called: kept for the control's interface. No names are embedded,
+    // so it always returns an empty text.
+    QString Deckname(int16_t id) const;
 
     void SetLoc(int16_t Cell, int16_t Pile, int16_t Pos)
     {
@@ -72,14 +80,17 @@ public:
     int16_t Suitpile() const { return m_Suitpile; }
     int32_t Color() const;
 
-    // The saved state as read from a bag, to apply to any number of controls.
+    // The starting values read once from a PropertyBag and applied to every
+    // element of a group.
     struct Design {
         int16_t DeckIndex = 1;
     };
     static Design ReadDesign(const PropertyBag& bag);
     void ApplyDesign(const Design& design);  // draws the card once
+    // Not called: kept for the control's saved state. WriteProperties leaves
+    // out a value equal to its default; PropertyChanged("DeckIndex") tells
+    // whether SetDeckIndex has run.
     void ReadProperties(const PropertyBag& bag) { ApplyDesign(ReadDesign(bag)); }
-    // A value equal to its default is left out of the bag.
     void WriteProperties(PropertyBag& bag) const;
     bool PropertyChanged(const QString& key) const;
 
@@ -101,11 +112,12 @@ private:
 
 class sgPic {
 public:
-    // Creation sets the size only; Mode comes from the saved state.
+    // Creation draws nothing; ApplyDesign then sets the Mode.
     sgPic(ControlArray array, int16_t index);
 
     ControlId Id() const { return {m_array, m_index}; }
 
+    // Not called: kept for the control's interface (tests read it).
     int32_t Mode() const { return m_Mode; }
     // Shows bitmap 201 + NewValue; a mode outside 0 to 17 throws MissingBitmap
     // and leaves the control as it was.
@@ -116,7 +128,9 @@ public:
     };
     static Design ReadDesign(const PropertyBag& bag);
     void ApplyDesign(const Design& design);
+    // makeStop (card_controls.cpp) builds the Stop marker through this.
     void ReadProperties(const PropertyBag& bag) { ApplyDesign(ReadDesign(bag)); }
+    // Not called: kept for the control's saved state, as for sgCard.
     void WriteProperties(PropertyBag& bag) const;
     bool PropertyChanged(const QString& key) const;
 
@@ -127,8 +141,9 @@ private:
     bool m_ModeChanged = false;
 };
 
-// An array of controls on the table. Element 0 is created with the array and
-// never destroyed; elements 1 and up are loaded with element 0's design state.
+// One numbered group of table controls. Index 0 is made with the group and
+// lives as long as it does; Load creates index 1 and up with the group's
+// starting values, and Unload destroys them.
 template <typename Control>
 class ControlArrayOf {
 public:

@@ -173,7 +173,8 @@ void ShowPileMarkers()
     for (int16_t r = 0; r < CurGame.Piles(Res); ++r)
         ShowResMarker(r, r);
 
-    // An empty tableau pile takes the rank just below the foundations' base.
+    // "Penguin": empty tableau piles accept only the rank one below
+    // GoalBaseNum (a King when the base is an Ace).
     if (CurGame.Tag() == QLatin1String("Penguin"))
         CurGame.SetEmptyCardNum(GoalBaseNum == 0 ? 12 : num::Narrow16(GoalBaseNum - 1));
 

@@ -1,7 +1,7 @@
 #pragma once
-// Laying a new deal out on the table: the per-deal controls, the foundation
-// set-up and the markers of the empty piles, the stock, and the deal of the
-// waste, the reserve and the tableau.
+// Putting a fresh deal on the table: creating the controls it needs, the
+// foundation bases and the empty-pile markers, filling the stock, then dealing
+// from it to the waste, the reserve cells and the tableau.
 
 #include "catalogue/definition_codes.h"
 #include "catalogue/games.h"
@@ -11,11 +11,12 @@
 #include <cstdint>
 
 namespace mLoad {
-// The tableau places of the fixed deal patterns (round robin, Scorpion,
-// triangle, Simon, cone) in dealing order: lay(pile, row, face) for each, face
-// 1 face down, until lay returns false. Returns false for a pattern that
-// depends on the cards (random, by suit) or none, laying nothing. The deal and
-// the rules help both walk it, so that the help describes the real deal.
+// Calls lay(pile, row, face) for each tableau place of a fixed pattern (round
+// robin, Scorpion, triangle, Simon, cone) in dealing order, face 1 meaning face
+// down, and stops when lay returns false. For patterns that depend on the
+// cards (random, by suit) and unknown codes it calls nothing and returns
+// false. Both DealTableau and the rules help use it, so the help cannot drift
+// from the real deal.
 template <class Lay>
 bool ForEachFixedTableauPlace(const cGames& g, Lay&& lay)
 {
@@ -68,18 +69,18 @@ bool ForEachFixedTableauPlace(const cGames& g, Lay&& lay)
 } // namespace mLoad
 
 namespace mCards {
-// Loads the card and marker controls of the deal beyond element 0. The arrays
-// must hold element 0 only.
+// Creates elements 1 and up of the card, tableau, foundation and reserve
+// groups, as many as CurGame needs. Each group must hold only index 0.
 void LoadTableControls();
-// Unloads them again and resets and hides every element 0 and the STOP marker.
+// Destroys those elements again; index 0 of every group and the Stop marker
+// are hidden, and card 0 goes back to slot (0, 0, 0) with value 0.
 void UnloadTableControls();
 }
 
 namespace mLoad {
-// The deal of a game start, in its fixed order: loads the controls, shuffles
-// by mGen::GameNumber, sets up the foundations and the markers, stacks the
-// stock and deals the waste, the reserve and the tableau. The start then runs
-// automatic play once.
+// StartGame's deal. The steps run in this order: create the controls,
+// shuffle from mGen::GameNumber, SetupGoals, ShowPileMarkers, FillStock,
+// DealWaste, DealReserve, DealTableau. StartGame runs AutoPlay afterwards.
 void LayOutDeal();
 
 void SetupGoals();

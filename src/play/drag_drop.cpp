@@ -208,7 +208,8 @@ void PickUpCard(int16_t PicID, int16_t Cell, int16_t Pile, int16_t Pos)
         }
         Dragging = -1;
         recordLift(PicID, Cell, Pile, Pos);
-        // The run lies above every other card, in its own order.
+        // Raise the run bottom card first, so that it stays stacked in order
+        // above everything else.
         if (DragCount > 0)
             for (int16_t i = 0; i <= DragCount; ++i)
                 Surface().BringToFront(cardId(CurDeal.GetPicID(Home, Pile, num::Narrow16(Pos + i))));

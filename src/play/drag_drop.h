@@ -1,18 +1,18 @@
 #pragma once
-// The play logic behind the mouse: what a press on a card lifts or does, how
-// lifted cards follow the pointer, where a released card lands, and how a
-// refused card goes back.
+// Mouse handling for the cards: a press picks a card (or a run) up or acts on
+// the stock, moves drag what was picked up, and a release drops it on the
+// first pile that accepts it or puts it back.
 
 #include <cstdint>
 
 namespace mFunc {
-// The drag state.
-inline int16_t GrabX = 0;       // pointer inside the grabbed card at the press, twips
+// The drag in progress. All positions in twips.
+inline int16_t GrabX = 0;       // where the press hit, relative to the card
 inline int16_t GrabY = 0;
-inline int16_t OriginLeft = 0;  // the grabbed card's place at the press, twips
+inline int16_t OriginLeft = 0;  // the card's top-left corner when pressed
 inline int16_t OriginTop = 0;
-inline int16_t DragCount = 0;   // cards above the grabbed card that move with it
-inline int16_t Dragging = 0;    // -1 while a card or run is lifted
+inline int16_t DragCount = 0;   // how many cards ride on top of the pressed one
+inline int16_t Dragging = 0;    // -1 from pick-up to drop, else 0
 
 struct Point {
     int16_t X = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// The start, end and win of a game. The game clock is in game_state.h.
+// Starting and ending games, and the check for a win. The clock lives in
+// game_state.h.
 
 #include "play/game_number.h"
 #include "play/game_state.h"
@@ -8,15 +9,16 @@
 #include <cstdint>
 
 namespace mGen {
-// Ends a game in progress as not won, then loads the game type (an id outside
-// 1 to 35 loads type 1), deals it from the number and starts the clock.
-// Dropped while another start is still laying out its deal.
+// Ends a running game as lost, then loads the game type (an id outside
+// FirstGameID..LastGameID loads the first), stores it as LastGameID, sets the
+// title, deals from the number and starts the clock. Ignored while another
+// start is still laying out its deal.
 void StartGame(int16_t GameID, const GameNumberValue& GameNumber);
 // Records the game in progress for the current player (Won 1: won), then
 // clears the table. Does nothing while a start is still laying out its deal
 // or when no game is in progress.
 void EndGame(int16_t Won);
-// Opens the game-won dialog when every card lies on the foundations.
+// Calls Window().ShowGameWon() once the foundations hold all TotalCards cards.
 void CheckWin();
 // True while a start is laying out its deal and running its first automatic
 // play (window events are processed after each dealt card).

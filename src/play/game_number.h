@@ -1,6 +1,7 @@
 #pragma once
-// A game number, kept in the form it was given: a number drawn at random (or
-// restarted with), or the text the player typed. The shuffle uses its value.
+// GameNumberValue holds a game number the way it arrived, a double drawn at
+// random or the text the player entered in frmChooseGame, so that it is shown
+// back unchanged; Restart reuses it as it is. The shuffle reads Value().
 
 #include <QString>
 
@@ -10,11 +11,13 @@ public:
     GameNumberValue(double number) : m_number(number) {}
     static GameNumberValue FromText(const QString& text);
 
+    // Not called: kept for the tests, which check how a number arrived.
     bool IsText() const { return m_isText; }
     // The numeric value; a text is read as a decimal number (0 when it is none).
     double Value() const;
-    // For the title and the game-won dialog: a number in plain decimal digits,
-    // without separators or exponent; a typed text exactly as typed.
+    // The text shown in the window title and the won-game dialog: a typed text
+    // unchanged; a double rounded (halves to even) and written as bare digits,
+    // with no grouping and no exponent.
     QString Text() const;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
-// The state of the game start: whether a game is in progress, its number and
-// when its start was complete; and the game clock that counts from then.
+// Globals that describe the game on the table (running or not, its number,
+// when it began) and the clock that times it.
 
 #include "play/game_number.h"
 
@@ -10,18 +10,20 @@
 #include <functional>
 
 namespace mGen {
-// -1 from the end of a game's start until the game ends; 0 otherwise,
-// including while a deal is being laid out.
+// -1 (true) once StartGame has laid out the deal and run its first automatic
+// play; 0 again when EndGame runs. It is still 0 during the deal itself, so
+// card presses do nothing then.
 extern int16_t GameInProgress;
-// The number of the current or last deal, in the form it was given.
+// The number of the deal on the table (or of the last one, once the game
+// has ended), kept as typed or as drawn.
 extern GameNumberValue GameNumber;
-// When the current game's start was complete, after its deal.
+// Set by StartGame after the deal; ElapsedSeconds counts from here.
 extern QDateTime GameStartTime;
 }
 
 namespace mFunc {
-// Whole seconds since the game started; 0 when no game is in progress or the
-// clock has been set back before the start.
+// Whole seconds from GameStartTime to Now(), held at the 32-bit maximum. 0
+// while GameInProgress is 0, and 0 when Now() reads earlier than the start.
 int32_t ElapsedSeconds();
 // "h:mm:ss", hours counted on past a day ("25:00:00"); "0:00:00" below 0.
 QString FormatTime(int32_t Seconds);

@@ -1,6 +1,7 @@
 #pragma once
-// The move log of the deal on the table: every logged card move, taken back
-// (undo) and made again (redo) one move or one group of moves at a time.
+// cTrans: the undo history of the current deal. Each record is one card
+// move; Undo and Redo step through them by single moves, or by groups where
+// moves were logged together.
 
 #include <cstdint>
 #include <deque>
@@ -16,7 +17,7 @@ struct TransRecord {
     int16_t DPile = 0;
     int16_t DPos = 0;
     int16_t mCards = 0;     // cards above it that moved with it, to DPos + 1 upward
-    int32_t tMod = 0;       // MoveMode as the move primitive finally used it: 0, 1 or 3
+    int32_t tMod = 0;       // mode after MoveCard: 0, 1, or 3 when a card was turned up
     int16_t Multi = 0;      // 1 inside a group except on its last record, else 0
     // A run is lifted by its values, face-down cards too, and lands face up:
     // how many of the moved cards, from the moved one upward, lay face down
@@ -26,9 +27,9 @@ struct TransRecord {
     bool operator==(const TransRecord&) const = default;
 };
 
-// The log. Records are numbered from 1; record 0 is never written and keeps
-// Multi 0. 0 <= CurTrans <= LastTrans <= Capacity; records CurTrans + 1 to
-// LastTrans are the undone moves that Redo can make again.
+// Records are indexed from 1; index 0 stays unused, with Multi 0.
+// Invariant: 0 <= CurTrans <= LastTrans <= Capacity. Records 1..CurTrans are
+// done; CurTrans + 1..LastTrans were undone and Redo can replay them.
 //
 // Groups nest: StartMulti and EndMulti count a depth, MultiFlag is 1 while it
 // is above 0, and only the outermost EndMulti closes the group, and only when
@@ -47,20 +48,23 @@ public:
 
     cTrans();
 
-    // Appends a move. Called by the move primitive before the card leaves
-    // its slot, so the card control still names the source.
+    // Records a move and discards the redo tail. MoveCard calls it while the
+    // card is still in its old slot, which is read from the card control.
     void SaveTrans(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int16_t mCards, int32_t tMod);
-    // Takes back the last move done or the whole group it closes; false when
-    // nothing is done. Inside a group the caller's Speed becomes 4.
+    // Undoes the latest done move, or the whole group that move ends; false
+    // if there is nothing to undo. A grouped record (Multi 1) sets Speed, the
+    // animation steps, to 4 in place, so callers pass a copy of their option.
+    // While Speed is above 4 each step requests the "Undo" sound.
     bool Undo(int16_t& Speed);
-    // Makes the next undone move or group again; false when nothing is undone.
+    // Replays the next undone move or group; false if nothing was undone.
+    // Speed as for Undo, with the "Redo" sound.
     bool Redo(int16_t& Speed);
     // Undo, or Redo, until nothing is left, or until a replayed move ends the
     // game (the log is replaced then).
     void UndoAll(int16_t& Speed);
     void RedoAll(int16_t& Speed);
-    // The move count shown to the player: the moves done up to the log position,
-    // dropped ones included, held at 32767.
+    // Moves done so far, as the status shows them: CurTrans plus the records
+    // dropped from a full log, capped at 32767.
     int16_t GetTransID() const;
     bool UndoPossible() const { return m_CurTrans > 0; }
     bool RedoPossible() const { return m_CurTrans < m_LastTrans; }
@@ -69,12 +73,14 @@ public:
 
     // The same move count in 32 bits.
     int32_t MoveCount() const;
-    // Moves dropped from the front of a full log.
+    // Not called: kept for the tests. Moves dropped from the front of a full log.
     int32_t DroppedTrans() const { return m_Dropped; }
     // Differs between any two logs: tells a caller that the log was replaced
     // (the game ended) while it was moving cards.
     uint64_t Serial() const { return m_Serial; }
 
+    // Not called: kept for the tests, which read the log's state through these
+    // readers, down to TransList.
     int16_t LastTrans() const { return m_LastTrans; }
     int16_t CurTrans() const { return m_CurTrans; }
     int16_t Capacity() const { return m_Capacity; }
@@ -104,6 +110,6 @@ private:
     uint64_t m_Serial = 0;
 };
 
-// The log of the deal on the table; a new deal or the end of a game replaces
-// it with TransLog = cTrans().
+// The history of the current deal. ShuffleDeck and EndGame start a fresh
+// one with TransLog = cTrans().
 extern cTrans TransLog;

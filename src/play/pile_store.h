@@ -1,5 +1,6 @@
 #pragma once
-// The pile store of the deal on the table and its one move primitive.
+// cArray: which card lies in which slot for the current deal, and MoveCard,
+// the single function that moves cards.
 
 #include "play/game_number.h"
 #include "play/random_source.h"
@@ -29,6 +30,8 @@ public:
     int16_t GetTopPicID(int16_t Cell, int16_t Pile = 0) const;
     int16_t GetPicID(int16_t Cell, int16_t Pile, int16_t Pos) const;
     void AddtoWaste(int16_t PicID);
+    // Not called: kept for the pile store's interface. It would turn the whole
+    // waste back onto the stock, face down, but no game type redeals.
     void MoveWasteStock();
 
     // The move primitive, through which every card moves: the card and the
@@ -41,6 +44,8 @@ public:
     // may open the game-won dialog, end the game and start the next one
     // before MoveCard returns. The log, automatic play and the win check are
     // the installed MoveFollowUp below, which the game flow installs.
+    // Speed counts the animation steps of the moved card, with a repaint
+    // after each; below 1 it is placed at once, and its followers always are.
     void MoveCard(int16_t PicID, int16_t DCell, int16_t DPile, int16_t DPos, int32_t& tMod, int16_t Speed = 3,
                   int16_t mCards = 0, int32_t DFace = 0);
     // The same for a mode given as a value.
@@ -90,7 +95,8 @@ private:
     // Per pile, one past the highest position ever given a card since the
     // grid was last cleared: a new deal clears no more than that.
     std::vector<int16_t> m_written;
-    // Face-down cards among positions 0 to the top of each tableau pile.
+    // Per tableau pile, how many of its cards, bottom to top position, lie
+    // face down.
     std::array<int16_t, PilesPerKind> m_closed{};
     mRandom::Sequence m_dealDraws;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The program's one pseudo-random generator. Every caller shares its state:
-// the shuffle, the random tableau pattern, new game numbers, new player IDs.
+// The single pseudo-random generator of the program. All its users share one
+// state: shuffling, the random deal pattern, and drawing game numbers and
+// player IDs.
 //
 // The arithmetic is done on fixed-width unsigned integers only, so a sequence
 // is bit-identical on every compiler, library and processor: a game number
@@ -31,8 +32,9 @@ Sequence Current();
 // The next number r of the sequence, 0 <= r < 1 (53 random bits).
 double Draw();
 
-// Sets the whole state from `seed` alone, so that what follows depends on no
-// earlier draw or seed, and returns a draw. Callers pass a negative number.
+// Replaces the state with one made from `seed` only (earlier draws and seeds
+// stop mattering) and returns the first draw. Callers pass a negative number;
+// the shuffle uses -10.
 double Reset(double seed);
 
 // Mixes `seed` (its exact value; -0 counts as 0) into the current state. The

@@ -39,8 +39,8 @@ int16_t CurrentScore()
         return 0;
     const int32_t e = mFunc::ElapsedSeconds();
     const int16_t tenG = num::Narrow16(10 * int32_t(CurDeal.TotalGoalCards()));
-    // e / 3 is never a half. A game left open for more than 27 hours falls
-    // below the 16-bit range and is held at its end.
+    // e / 3 never ends in a half, so rounding has no tie. After about 27 hours
+    // the score would drop below -32768; Saturate16 keeps it there.
     return num::Saturate16(num::ToInt32(double(tenG) - double(e) / 3.0));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The running score of the game in progress, the recording of a finished game
-// in the current player's record, and the default player.
+// Scores and player records: the score of the running game, adding a
+// finished game's result to the totals of the player now current, and
+// creating a first player when there is none.
 
 #include "records/settings_store.h"
 

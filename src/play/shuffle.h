@@ -1,10 +1,10 @@
 #pragma once
-// Deck values and the shuffle: a game number fixes a permutation of the deck
-// values (cArray::Init and cArray::RandomInit, in shuffle.cpp), and the deck
-// values give every card control its suit, rank and block.
+// The shuffle: the game number decides which deck value each card gets
+// (cArray::Init and cArray::RandomInit are defined in shuffle.cpp), and the
+// deck value decides the card's rank, suit and 13-card block.
 //
-// A deck value v runs from 0 to TotalCards - 1: Num = v mod 13, Suitpile =
-// v \ 13, and the suit by the game's suit set.
+// Deck values run from 0 to TotalCards - 1. For a value v: Num = v % 13 (Ace
+// is 0, King 12); Suitpile = v / 13, integer division; Suit from DeckSuit.
 
 #include "catalogue/definition_codes.h"
 
@@ -27,13 +27,14 @@ inline int16_t DeckSuit(int16_t v, int32_t suitSet)
 inline int16_t DeckNum(int16_t v) { return int16_t(v % 13); }
 inline int16_t DeckSuitpile(int16_t v) { return int16_t(v / 13); }
 
-// Shuffles CurDeal from mGen::GameNumber and gives every card control of the
-// deal (0 to TotalCards - 1, which must exist) its value, bringing each to
-// the front in turn.
+// Shuffles CurDeal by mGen::GameNumber, sets the value of cards 0 to
+// TotalCards - 1 (their controls must exist already) raising each in turn,
+// then starts an empty move log.
 void ShuffleDeck();
 }
 
 namespace mFunc {
-// A new random game number: a whole number from 0 to 999,999,999,999,999.
+// Re-seeds the shared generator from the clock and draws a whole number in
+// [0, 10^15 - 1].
 double NewGameNumber();
 }

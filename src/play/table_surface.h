@@ -1,8 +1,9 @@
 #pragma once
-// The card table as the play logic sees it: child controls placed in twips,
-// moved, stacked, shown and hidden, created and destroyed by array element,
-// and drawn from the numbered bitmaps. The window layer installs the Qt
-// implementation; tests and benchmarks install the headless one.
+// TableSurface: the interface through which the play logic drives the card
+// table. Controls are addressed by group and index (ControlId); they are
+// placed in twips, raised, shown or hidden, created and destroyed, and given
+// one of the numbered bitmaps. The window installs QtTableSurface; tests and
+// benchmarks install HeadlessSurface.
 
 #include "catalogue/card_size.h"
 #include "catalogue/numeric.h"
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-// The control arrays of the table. Stop is a single control (index 0).
+// The groups of numbered controls on the table: the cards, then the markers
+// of the tableau piles, the foundations (Right), the reserve cells and the
+// waste. Stop is one control with index 0.
 enum class ControlArray { Cards, Home, Right, Res, Waste, Stop };
 constexpr int ControlArrayCount = 6;
 
@@ -39,9 +42,10 @@ constexpr int TableHeightTwips = 11205;
 // The nearest pixel to a length in twips, halves to even.
 inline int TwipsToPixels(double twips) { return num::ToInt32(twips / TwipsPerPixel); }
 
-// Where the surface sends the mouse events of a card. After a button goes down
-// on a card, that card receives every move and the release until the button
-// goes up, also outside its area. Positions are inside the card, in twips.
+// Receives the mouse events of the card controls. A press grabs the mouse:
+// the pressed card gets every later move and the release, even after the
+// pointer has left it. X and Y are relative to the card's top-left corner,
+// in twips.
 class CardMouseListener {
 public:
     virtual ~CardMouseListener() = default;
@@ -63,15 +67,18 @@ public:
     virtual void SetVisible(ControlId id, bool visible) = 0;
     virtual bool IsVisible(ControlId id) const = 0;
 
-    // Element 0 of every array exists from the surface's creation on and is
-    // never destroyed. A created element is hidden and has element 0's design state.
+    // Index 0 of every group exists as long as the surface does and is never
+    // destroyed. A new element starts hidden, in front of the older ones;
+    // ControlArrayOf::Load then gives it its picture.
     virtual void CreateElement(ControlArray array, int16_t index) = 0;
     virtual void DestroyElement(ControlArray array, int16_t index) = 0;
     virtual int16_t CountElements(ControlArray array) const = 0;
 
-    // Every move made so far is on the screen when this returns.
+    // Paints the table at once, so that every Move so far is visible when it
+    // returns (an animation calls it after each step).
     virtual void RepaintTable() = 0;
-    // Queued input, timer ticks and paints run before this returns.
+    // Handles the pending window events (input, timers, paints) and then
+    // returns; the deal calls it after every card.
     virtual void ProcessEvents() = 0;
 
     // Loads bitmap `number` and shows it on the control, its pixels inverted

@@ -1,6 +1,7 @@
 #pragma once
-// What the play logic asks of the window above it: the window title and the
-// game-won dialog. The window layer installs its own; tests install theirs.
+// The two calls the play logic makes up into the window: set the title, and
+// show the dialog for a won game. The main window installs its implementation;
+// tests install their own.
 
 #include <QString>
 

@@ -113,9 +113,9 @@ bool SetModifiedMs(const QByteArray& path, qint64 ms)
     return ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
 }
 
-// The store's one open file. Gets are answered from memory: the lets of an
-// open transaction, then the lets kept in memory once writing stopped, then
-// what QSettings read of the file.
+// The store's one open file. Reads are answered from memory: first the
+// pending changes of an open transaction, then the changes kept in memory
+// after writing stopped, then what QSettings read from the file.
 //
 // QSettings re-reads the file at sync() only when its size or its modification
 // time (in ms) differs from what it last saw, and every QSettings on one path
@@ -240,7 +240,7 @@ private:
         return m_settings->status() != QSettings::AccessError;
     }
 
-    // Writes the lets of the transaction in one replacement of the file.
+    // Writes the transaction's pending changes, replacing the file once.
     bool writeFile()
     {
         const FileStamp before = StampOf(m_path);
@@ -446,7 +446,7 @@ void cRegistry::SetD(const QString& mKey, int16_t NewValue) { WriteText(DataKey(
 
 #define TAVRENNE_OPTION(Name, Default)                                                              \
     int16_t cRegistry::Name() const { return GetD(QStringLiteral(#Name), Default); }                \
-    void cRegistry::Set##Name(int16_t vNewValue) { SetD(QStringLiteral(#Name), vNewValue); }
+    void cRegistry::Set##Name(int16_t value) { SetD(QStringLiteral(#Name), value); }
 
 TAVRENNE_OPTION(LastGameID, 1)
 TAVRENNE_OPTION(Autoplay, 1)
@@ -475,11 +475,11 @@ TAVRENNE_OPTION(SoundWin, -1)
 
 #undef TAVRENNE_OPTION
 
-void cRegistry::SetScoreFile(const QString& vData) { WriteText(DataKey(QStringLiteral("ScoreFile")), vData); }
+void cRegistry::SetScoreFile(const QString& value) { WriteText(DataKey(QStringLiteral("ScoreFile")), value); }
 
 QString cRegistry::ScoreFile() const { return ReadText(DataKey(QStringLiteral("ScoreFile"))).value_or(QString()); }
 
-void cRegistry::SetCurPlayerInx(const QString& vData) { WriteText(DataKey(QStringLiteral("CurPlayerInx")), vData); }
+void cRegistry::SetCurPlayerInx(const QString& value) { WriteText(DataKey(QStringLiteral("CurPlayerInx")), value); }
 
 QString cRegistry::CurPlayerInx() const
 {

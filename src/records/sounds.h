@@ -1,6 +1,7 @@
 #pragma once
-// The program's sounds: WAVE images embedded as resources, read and decoded
-// once at start-up and played from memory by name while their switch is on.
+// The sound effects. LoadSounds reads and decodes the WAVE resources once;
+// after that a request by name plays from memory, provided the option
+// switch for that sound is on.
 
 #include "records/wave.h"
 
@@ -18,15 +19,16 @@ QString ResourcePath(const QString& resource);  // ":/sounds/NAME.wav"
 // the request handler that applies the switches. Touches no settings. Later
 // calls keep the images already read and install the handler again.
 void LoadSounds();
-// The buffer a name plays, its switch permitting: the resource name
-// ("START", "CARDUP", "CARDDOWN", "AUTOPLAY", "UNDO", "WIN"), or empty.
-// Names match exactly, with case; a switch is on only when it reads -1.
+// Maps a sound name ("Start", "CardUp", "CardDown", "AutoPlay", "Undo",
+// "Redo", "Win"; exact case) to the resource it plays, "Redo" sharing "UNDO".
+// Empty for an unknown name or when the sound's switch is anything but -1.
 QString BufferFor(const QString& SoundName);
-// The WAVE image read for a resource name; empty before LoadSounds and for
-// any other name.
+// Not called: kept for the tests. The WAVE image read for a resource name;
+// empty before LoadSounds and for any other name.
 QByteArray Wave(const QString& resource);
-// The samples decoded from that image; invalid before LoadSounds, for any
-// other name and for an image that could not be decoded.
+// Not called: kept for the tests and tools. The samples decoded from that
+// image; invalid before LoadSounds, for any other name and for an image that
+// could not be decoded.
 Pcm Samples(const QString& resource);
 
 // Where a sound that may play goes: the resource name and its samples, never

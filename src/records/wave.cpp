@@ -10,8 +10,8 @@ namespace {
 constexpr quint16 FormatPcm = 1;
 constexpr quint16 FormatFloat = 3;
 constexpr quint16 FormatExtensible = 0xFFFE;
-// The sixteen bytes of an extensible format's sub-format after its first
-// two, which carry the plain format tag.
+// The last fourteen bytes of an extensible format's 16-byte sub-format GUID;
+// its first two bytes carry the plain format tag.
 constexpr char SubFormatTail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
 
 constexpr int MaxChannels = 8;

@@ -34,9 +34,9 @@ constexpr QRgb MaskColor = 0xff00ff00;
 // the ratio, rounded up.
 QSize PixelSize(qreal devicePixelRatio);
 
-// Whether device pixel (x, y) of a picture of pixelSize lies in one of the
-// mask corners: the corner pixel and its two neighbours along the edges, in
-// 71 x 96 units, at the picture's own scale.
+// Whether device pixel (x, y) of a picture of pixelSize is masked. In card
+// units (71 x 96) each corner masks three pixels, the corner itself and the
+// one beside it on either edge, scaled to the picture.
 bool IsMaskPixel(QSize pixelSize, int x, int y);
 
 } // namespace CardPictures

@@ -13,9 +13,9 @@ void ShowContents();
 // The rules of game type GameID (1 to 35; another id shows the contents),
 // owned by `owner` when one is given, else independent.
 void ShowTopic(int16_t GameID, QWidget* owner = nullptr);
-// The help window if one is open, else null.
+// Not called: kept for the tests. The help window if one is open, else null.
 QWidget* HelpWindow();
-// The topic the open window shows: 0 for the contents, else the GameID;
-// -1 without a window.
+// Not called: kept for the tests. The topic the open window shows: 0 for the
+// contents, else the GameID; -1 without a window.
 int16_t CurrentTopic();
 } // namespace mHelp

@@ -1,7 +1,7 @@
 #pragma once
-// A picture box of the table window: a plain widget whose background is a
-// persistent picture, painted by PaintGradient and kept as an image for the
-// box's current inner height, device pixel ratio and colour. Uncovered areas
+// PictureBox: a frame of the table window whose background is a gradient set
+// by PaintGradient and kept as an image for the box's current inner height,
+// device pixel ratio and colour. Uncovered areas
 // (a card moved away, the window shown again) are drawn from that image; the
 // image is made again only when the height, the ratio or the colour changes.
 // Every row of the gradient is one colour, so the image is one column of
@@ -25,15 +25,18 @@ public:
     // black for Mode 1, Color throughout for any other Mode. Marks the whole
     // box for repainting.
     void SetGradient(int32_t Color, int16_t Mode);
+    // Not called: kept for the tests, like BackgroundImage and ImageBuilds.
     bool HasGradient() const { return m_hasGradient; }
     int32_t GradientColor() const { return m_color; }
     int16_t GradientMode() const { return m_mode; }
 
-    // The background of the inner area for the current size and ratio, as a
-    // whole image (made from the cached strip, which is made now if stale);
-    // a null image before the first SetGradient.
+    // Not called: kept for the tests. The background of the inner area for
+    // the current size and ratio, as a whole image (made from the cached
+    // strip, which is made now if stale); a null image before the first
+    // SetGradient.
     QImage BackgroundImage();
-    // How many times the cached strip has been made so far.
+    // Not called: kept for the tests. How many times the cached strip has
+    // been made so far.
     int ImageBuilds() const { return m_builds; }
 
 protected:

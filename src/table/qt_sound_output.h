@@ -36,10 +36,11 @@ public:
 
     // Returns at once; an invalid sound changes nothing.
     void play(const mSound::Pcm& sound);
+    // Not called: kept for the tests, like playedOutTimer.
     bool isPlaying() const { return m_voice != nullptr; }
     // Ends the sound playing, if any. The played-out timer calls it.
     void playedOut();
-    // Runs only while a sound plays.
+    // Not called: kept for the tests. Runs only while a sound plays.
     const QTimer& playedOutTimer() const { return m_playedOut; }
 
     // An output for mSound::SetSoundOutput that plays through this player

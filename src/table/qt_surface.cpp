@@ -185,7 +185,8 @@ QtTableSurface::QtTableSurface(QWidget* parent)
     table->setPalette(palette);
     m_table = table;
 
-    // The design order: later controls lie in front of earlier ones.
+    // Index 0 of each group, made in this order: a later one lies in front of
+    // the earlier ones.
     for (ControlArray array : {ControlArray::Stop, ControlArray::Cards, ControlArray::Right, ControlArray::Res,
                                ControlArray::Home, ControlArray::Waste})
         m_arrays[size_t(array)][0] = makeElement(array, 0);
@@ -258,7 +259,7 @@ void QtTableSurface::DestroyElement(ControlArray array, int16_t index)
         throw std::out_of_range(describe({array, index}));
     Element* e = it->second;
     arr.erase(it);
-    // A card can be unloaded from inside its own mouse handler (a drop that
+    // A card can be destroyed from inside its own mouse handler (a drop that
     // wins and starts the next game): let the handler finish first.
     if (e->busy()) {
         e->hide();

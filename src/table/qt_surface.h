@@ -44,7 +44,8 @@ public:
 
     // The card table, 1032 x 747 pixels: its back colour until a gradient is set.
     PictureBox* table() const { return m_table; }
-    // The widget of a control; throws std::out_of_range when it does not exist.
+    // Not called: kept for the tests. The widget of a control; throws
+    // std::out_of_range when it does not exist.
     QWidget* widget(ControlId id) const;
 
     static constexpr QRgb TableColor = 0xff004000;  // RGB(0, 64, 0)

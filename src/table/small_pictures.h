@@ -35,7 +35,8 @@ QPixmap Pixmap(Id id, qreal devicePixelRatio);
 QIcon Icon(Id id);
 // The program's icon (window icon) in sizes from 16 to 256.
 QIcon ProgramIcon();
-// The program's icon as one picture, side pixels square, at the ratio.
+// Not called: kept for the tests. The program's icon as one picture, side
+// pixels square, at the ratio.
 QPixmap ProgramPixmap(int side, qreal devicePixelRatio);
 
 // Pictures for the splash, each drawn to fill the given box.

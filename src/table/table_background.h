@@ -1,5 +1,5 @@
 #pragma once
-// The gradient background of the main window's two table surfaces.
+// The gradient behind the card table: painted on PicMain and on PicBack.
 
 #include <cstdint>
 
@@ -12,8 +12,8 @@ void PaintGradient(PictureBox& Target, int32_t Color, int16_t Mode);
 } // namespace mFunc
 
 namespace mGen {
-// The two table surfaces of the main window that PaintBackground paints:
-// set by the main window when it is built (null clears them).
+// The two boxes PaintBackground paints, PicMain and PicBack. frmMain sets
+// them when it is built and clears them (null) when it goes.
 void SetBackgroundSurfaces(PictureBox* PicMain, PictureBox* PicBack);
 // The gradient from Color on PicMain, then on PicBack.
 void PaintBackground(int32_t Color);

@@ -147,7 +147,7 @@ constexpr std::array<TableEntry, LastColorIndex> NamedColors{{
     {"Yellowgreen", RGBValue(154, 205, 50)},
 }};
 
-// The entry of the latest lookup of the run.
+// The remembered entry: SetNamedColor writes it, GetNamedColor returns it.
 NamedColor ColorEntry;
 
 constexpr int BandCount = 256;

@@ -7,7 +7,8 @@
 class QImage;
 class QSize;
 
-// One entry of the named colour table. Color: red + 256 x green + 65536 x blue.
+// A named table colour. Color packs the channels as red | green << 8 |
+// blue << 16 (see RGBValue).
 struct NamedColor {
     QString Name;
     int32_t Color = 0;
@@ -22,12 +23,14 @@ constexpr int16_t DefaultColorIndex = 23;  // "Darkgreen"
 constexpr int32_t RGBValue(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 namespace mFunc {
-// Entry Index (1 to 129), remembered as the latest lookup; any other Index
-// returns the latest lookup of the run (an empty name and black before any).
+// Colour number Index (1 to 129), which is also remembered. Any other Index
+// gets the colour remembered last in this run, or an empty name and black
+// before the first valid lookup.
 NamedColor GetNamedColor(int16_t Index);
+// Replaces the remembered entry (GetNamedColor calls it for a valid Index).
 void SetNamedColor(const QString& Name, int32_t Color);
-// Red (Part 1), green (2) or blue (3) of Color; -1 for another Part or a
-// Color outside 0 to 0xFFFFFF.
+// The channel of Color that the parameter `Part` names: 1 red, 2 green,
+// 3 blue. -1 for any other value of `Part`, or a Color outside 0..0xFFFFFF.
 int16_t GetColorPart(int32_t Color, int16_t Part);
 // The 256 bands painted over an image of pixelSize device pixels.
 QImage GradientImage(const QSize& pixelSize, int32_t Color, int16_t Mode);

@@ -437,7 +437,7 @@ private slots:
 
     // A write merges what another writer changed since this one last read the
     // file: only the keys written are replaced.
-    void aLetKeepsWhatOthersWrote()
+    void aWriteKeepsWhatOthersWrote()
     {
         Registry.SetColorIndex(5);
         Registry.SetPlayerName(1, QStringLiteral("Ann"));
@@ -677,7 +677,7 @@ private slots:
     }
 
     // A program killed right after a write loses nothing.
-    void killedRightAfterALet()
+    void killedRightAfterAWrite()
     {
         QProcess child;
         child.start(childProgram(), {sandbox->path(), QStringLiteral("kill")});
@@ -693,7 +693,7 @@ private slots:
     // Killed at any moment during a stream of writes: the file stays whole, it
     // holds at least the last value reported written, and it can be written
     // again at once.
-    void killedDuringLets()
+    void killedDuringWrites()
     {
         Registry.SetReplaySpeed(-3);
         Registry.SetPlayerName(1, QStringLiteral("Ann"));

@@ -3,6 +3,7 @@
 #include "catalogue/games.h"
 #include "catalogue/numeric.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/settings_notice.h"
 #include "play/card_controls.h"
 #include "play/drag_drop.h"
 #include "play/move_log.h"
@@ -12,7 +13,6 @@
 #include "records/sounds.h"
 #include "table/picture_box.h"
 #include "table/qt_sound_output.h"
-#include "dialogs/settings_notice.h"
 #include "table/menu_items.h"
 #include "table/small_pictures.h"
 #include "table/table_background.h"
@@ -379,8 +379,8 @@ void frmMain::buildMenus()
             m_buttonItems[size_t(i)] = MenuItem(m_buttons[size_t(i)]->data().toString());
 
     // Three spacers, then the status display: shown, never acting. The
-    // items are labels in the bar's corner, so that a new text, once a
-    // second, repaints that label alone and not every item of the bar.
+    // items are widgets of their own in the bar's corner, so that a new text,
+    // once a second, repaints that item alone and not every item of the bar.
     for (QAction*& spacer : mtemp) {
         spacer = bar->addAction(QStringLiteral("   "));
         spacer->setEnabled(false);
@@ -463,7 +463,6 @@ QAction* frmMain::ButtonItem(int index) const
     return index >= 1 && index <= 16 ? m_buttonItems[size_t(index)] : nullptr;
 }
 
-double frmMain::InnerWidthTwips() const { return double(Client->width()) * TwipsPerPixel; }
 double frmMain::InnerHeightTwips() const { return double(Client->height()) * TwipsPerPixel; }
 
 bool frmMain::IsMinimised() const { return m_forceMinimised || isMinimized(); }

@@ -128,9 +128,6 @@ public:
     // twips, as last arranged.
     double PicBackLeft() const { return m_picBackLeft; }
     double PicBackTop() const { return m_picBackTop; }
-    // Not called: kept for symmetry with InnerHeightTwips (ArrangeTable takes
-    // the width from PicMain). The central widget's width in twips.
-    double InnerWidthTwips() const;
     // The central widget's height in twips.
     double InnerHeightTwips() const;
     // Whether the window counts as minimised (tests can force it).

@@ -52,13 +52,18 @@ QPoint TabPageOffset(const QTabWidget* tabs)
     return tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)->geometry().topLeft();
 }
 
+int VerticalScrollBarRoom(const QAbstractScrollArea* view)
+{
+    const QStyle* style = view->style();
+    int room = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
+        room += style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+    return room;
+}
+
 void FitColumnsBesideScrollBar(QTreeView* view, int column)
 {
-    QStyle* style = view->style();
-    int room = view->width() - 2 * view->frameWidth()
-               - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
-    if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
-        room -= style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+    const int room = view->width() - 2 * view->frameWidth() - VerticalScrollBarRoom(view);
     const int excess = view->header()->length() - room;
     if (excess > 0)
         view->setColumnWidth(column, std::max(view->columnWidth(column) - excess, 0));

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAbstractScrollArea;
 class QDialog;
 class QTabWidget;
 class QTreeView;
@@ -25,6 +26,8 @@ void CentreOnScreen(QWidget* dialog, QWidget* owner);
 // Where the pages of a QTabWidget start inside it, below its tab row; only
 // right once the widget has been shown.
 QPoint TabPageOffset(const QTabWidget* tabs);
+// The width a list's vertical scroll bar takes from its contents when shown.
+int VerticalScrollBarRoom(const QAbstractScrollArea* view);
 // Narrows `column` of a list with column headers, as placed, so that all its
 // columns fit beside a vertical scroll bar: a list that fills up scrolls
 // down, never sideways, and cuts no column.

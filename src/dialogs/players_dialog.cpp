@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -282,7 +281,7 @@ void frmPlayers::fitColumns()
     // Three fifths and two fifths of the list's width less 100 twips, and
     // less the vertical scroll bar when it is shown.
     const QScrollBar* bar = ListView1->verticalScrollBar();
-    const int barWidth = bar->maximum() > bar->minimum() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
+    const int barWidth = bar->maximum() > bar->minimum() ? DialogLayout::VerticalScrollBarRoom(ListView1) : 0;
     const float w = float((ListView1->width() - barWidth) * 15 - 100);
     ListView1->setColumnWidth(0, qRound(3.0f * w / 5.0f / 15.0f));
     ListView1->setColumnWidth(1, qRound(2.0f * w / 5.0f / 15.0f));

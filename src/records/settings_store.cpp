@@ -83,9 +83,9 @@ void RemoveBrokenLock(const QString& lockPath)
     }
 }
 
-bool TakeLock(QLockFile& lock, const QString& lockPath, const QDeadlineTimer& deadline)
+bool TakeLock(QLockFile& lock, const QDeadlineTimer& deadline)
 {
-    RemoveBrokenLock(lockPath);
+    RemoveBrokenLock(lock.fileName());
     return lock.tryLock(int(std::max<qint64>(0, deadline.remainingTime())));
 }
 
@@ -152,11 +152,11 @@ public:
         m_lock = std::make_unique<QLockFile>(m_file + QStringLiteral(".write.lock"));
         const QDeadlineTimer deadline(LockWaitMs);
         QLockFile settingsLock(m_file + QStringLiteral(".lock"));
-        if (!QDir().mkpath(QFileInfo(m_file).absolutePath()) || !TakeLock(*m_lock, m_lock->fileName(), deadline))
+        if (!QDir().mkpath(QFileInfo(m_file).absolutePath()) || !TakeLock(*m_lock, deadline))
             return stopSaving("the lock of the file cannot be taken");
         // No instance of the program takes QSettings' lock while this one
         // holds its own: when it is free now, sync() will find it free.
-        if (!TakeLock(settingsLock, m_file + QStringLiteral(".lock"), deadline))
+        if (!TakeLock(settingsLock, deadline))
             return stopSaving("the lock of the file cannot be taken");
         settingsLock.unlock();
         if (!readAgain())

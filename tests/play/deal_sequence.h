@@ -21,6 +21,13 @@
 
 namespace deal_test {
 
+// The pictures a marker shows, as the deal leaves them on the table.
+constexpr int AceMarker = 201;
+constexpr int KingMarker = 213;
+constexpr int SuitsMarker = 214;
+constexpr int BlankMarker = 215;
+constexpr int StopMarker = 218;
+
 // Per-deal controls and card values for the game number.
 inline void shuffled(const GameNumberValue& number)
 {

@@ -20,11 +20,6 @@ using namespace deal_test;
 namespace {
 
 constexpr int Hidden = 0;  // a marker that does not show
-constexpr int AceMarker = 201;
-constexpr int KingMarker = 213;
-constexpr int SuitsMarker = 214;
-constexpr int BlankMarker = 215;
-constexpr int StopMarker = 218;
 
 // A game definition of our own, with the fields a deal reads.
 struct Definition {

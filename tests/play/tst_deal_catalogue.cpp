@@ -13,12 +13,6 @@ using namespace deal_test;
 
 namespace {
 
-constexpr int SuitsMarker = 214;
-constexpr int AceMarker = 201;
-constexpr int KingMarker = 213;
-constexpr int BlankMarker = 215;
-constexpr int StopMarker = 218;
-
 struct MarkerSlot {
     ControlId id;
     int16_t cell;

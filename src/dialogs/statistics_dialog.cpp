@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using DialogLayout::PxRect;
 
 namespace {
@@ -182,7 +184,14 @@ void frmStatistics::placeTabControls()
     frameGame->move(PxRect(3000, 720, 0, 0).topLeft() - page);
     framePlayer->move(PxRect(3000, 1800, 0, 0).topLeft() - page);
     lvPlayer->setGeometry(PxRect(240, 480, 5055, 2655).translated(-page));
-    // The names give up what ten players' scroll bar needs.
+    // A figure too wide for its column widens it, never cut with "…"; the
+    // names give up that room and what ten players' scroll bar needs.
+    for (int column = 1; column < lvPlayer->columnCount(); ++column) {
+        int needed = lvPlayer->columnWidth(column);
+        for (int row = 0; row < lvPlayer->topLevelItemCount(); ++row)
+            needed = std::max(needed, lvPlayer->sizeHintForIndex(lvPlayer->model()->index(row, column)).width());
+        lvPlayer->setColumnWidth(column, needed);
+    }
     DialogLayout::FitColumnsBesideScrollBar(lvPlayer, 0);
 }
 

@@ -196,23 +196,31 @@ private slots:
 
     // Nine or ten players need the vertical scroll bar: every column still
     // lies whole beside it, with no horizontal scroll bar, at device pixel
-    // ratio 1 and 2 alike.
+    // ratio 1 and 2 alike. Figures too wide for their column widen it, and
+    // the names give up the room.
     void playersFitBesideTheScrollBar_data()
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("players");
-        for (qreal ratio : {1.0, 2.0})
+        QTest::addColumn<QString>("figures");
+        for (qreal ratio : {1.0, 2.0}) {
             for (int players : {1, 9, 10})
-                QTest::addRow("ratio %d, %d players", int(ratio), players) << ratio << players;
+                QTest::addRow("ratio %d, %d players", int(ratio), players) << ratio << players
+                                                                           << QStringLiteral("1234:567:-3200:45110");
+            QTest::addRow("ratio %d, five digits", int(ratio)) << ratio << 10 << QStringLiteral("12345:10000:-1234567:1234567");
+            QTest::addRow("ratio %d, the largest", int(ratio)) << ratio << 10
+                                                               << QStringLiteral("2147483647:0:-2147483648:2147483647");
+        }
     }
     void playersFitBesideTheScrollBar()
     {
         QFETCH(qreal, ratio);
         QFETCH(int, players);
+        QFETCH(QString, figures);
         TAVRENNE_AT_RATIO(ratio, "TestStatisticsDialog");
         PlayFixture play;
         SettingsSandbox sandbox;
-        storePlayers(tenPlayers("1234:567:-3200:45110").mid(0, players));
+        storePlayers(tenPlayers(figures).mid(0, players));
         frmStatistics d;
         d.show();
         d.SSTab1->setCurrentIndex(1);
@@ -226,6 +234,15 @@ private slots:
             const int right = d.lvPlayer->header()->sectionViewportPosition(c) + d.lvPlayer->columnWidth(c);
             QVERIFY2(right <= visible, qPrintable(QStringLiteral("column %1 ends at %2 of %3").arg(c).arg(right).arg(visible)));
         }
+        // Each figure whole in its column, never cut with "…".
+        for (int r = 0; r < d.lvPlayer->topLevelItemCount(); ++r)
+            for (int c = 1; c < d.lvPlayer->columnCount(); ++c) {
+                const QModelIndex index = d.lvPlayer->model()->index(r, c);
+                const int needed = d.lvPlayer->sizeHintForIndex(index).width();
+                QVERIFY2(needed <= d.lvPlayer->columnWidth(c),
+                         qPrintable(QStringLiteral("%1 needs %2 of %3").arg(index.data().toString()).arg(needed)
+                                        .arg(d.lvPlayer->columnWidth(c))));
+            }
     }
 
     // Large totals are shown whole: a summary line wider than the list goes
